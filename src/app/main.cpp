@@ -1,0 +1,3 @@
+#include "app/QuorbApp.h"
+
+int main(int argc, char** argv) { return quorb::QuorbApp::Main(argc, argv); }

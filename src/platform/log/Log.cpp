@@ -1,0 +1,70 @@
+#include "platform/log/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace quorb::platform {
+namespace {
+
+struct LogState {
+  std::recursive_mutex mutex;
+  std::FILE* file = nullptr;
+  LogLevel stderrLevel = LogLevel::Info;
+  Log::Listener listener;
+  ~LogState() {
+    if (file) std::fclose(file);
+  }
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+const char* Prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  const int len = static_cast<int>(message.size());
+  if (level >= s.stderrLevel) std::fprintf(stderr, "%s%.*s\n", Prefix(level), len, message.data());
+  if (s.file) {
+    std::fprintf(s.file, "%s%.*s\n", Prefix(level), len, message.data());
+    std::fflush(s.file);
+  }
+  if (s.listener) s.listener(level, message);
+}
+
+bool Log::SetFile(const std::string& path) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.file) {
+    std::fclose(s.file);
+    s.file = nullptr;
+  }
+  if (path.empty()) return true;
+  s.file = std::fopen(path.c_str(), "a");
+  return s.file != nullptr;
+}
+
+void Log::SetStderrLevel(LogLevel level) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.stderrLevel = level;
+}
+
+void Log::SetListener(Listener listener) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.listener = std::move(listener);
+}
+
+}  // namespace quorb::platform
