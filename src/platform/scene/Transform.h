@@ -1,0 +1,88 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Mat4.h"
+#include "platform/math/Quat.h"
+#include "platform/math/Vec3.h"
+
+namespace quorb::platform {
+
+class GameObject;
+
+// Position, rotation and scale of a scene object relative to its parent. World values are
+// derived from the parent chain on every read, so they can never be stale.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject* gameObject() const { return owner; }
+
+  // [SECTION] Local pose
+  Vec3 localPosition() const { return localPos; }
+  Quat localRotation() const { return localRot; }
+  Vec3 localScale() const { return localScl; }
+  void SetLocalPosition(Vec3 p) { localPos = p; }
+  void SetLocalRotation(Quat r) { localRot = r; }
+  void SetLocalScale(Vec3 s) { localScl = s; }
+  Vec3 localEulerAngles() const { return localRot.EulerAngles(); }
+  void SetLocalEulerAngles(Vec3 e) { localRot = Quat::Euler(e); }
+
+  // [SECTION] World pose
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 lossyScale() const;
+  Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+  void SetPosition(Vec3 world);
+  void SetRotation(Quat world);
+  void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
+  void SetPositionAndRotation(Vec3 p, Quat r) { SetPosition(p); SetRotation(r); }
+
+  Vec3 forward() const { return rotation() * Vec3::Forward(); }
+  Vec3 up() const { return rotation() * Vec3::Up(); }
+  Vec3 right() const { return rotation() * Vec3::Right(); }
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
+  Vec3 InverseTransformDirection(Vec3 world) const { return rotation().Inverse() * world; }
+  Mat4 localToWorldMatrix() const;
+
+  void Translate(Vec3 delta) { SetPosition(position() + delta); }
+  void Rotate(Vec3 eulerDegrees) { localRot = localRot * Quat::Euler(eulerDegrees); }
+  void LookAt(Vec3 target, Vec3 worldUp = Vec3::Up()) { SetRotation(Quat::LookRotation(target - position(), worldUp)); }
+
+  // [SECTION] Hierarchy
+  Transform* parent() const { return parentTransform; }
+  // Moves this object under `newParent` (nullptr: top level). With `worldPositionStays` the
+  // world pose is kept, else the local values are. Changes the active state of the subtree
+  // when the new parent's differs. Refuses to create a cycle.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children.size()); }
+  Transform* GetChild(int i) const { return children[static_cast<size_t>(i)]; }
+  const std::vector<Transform*>& Children() const { return children; }
+  // A direct child by name, or a path of names separated by '/'.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* other) const;
+  Transform* root();
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling() { SetSiblingIndex(-1); }
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Engine;
+
+  GameObject* owner;
+  Transform* parentTransform = nullptr;
+  std::vector<Transform*> children;
+  Vec3 localPos{};
+  Quat localRot{};
+  Vec3 localScl{1, 1, 1};
+};
+
+}  // namespace quorb::platform
