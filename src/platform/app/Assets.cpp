@@ -1,0 +1,181 @@
+#include "platform/app/Assets.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/log/Log.h"
+#include "platform/storage/AtomicFile.h"
+
+#ifndef QUORB_SOURCE_ASSETS_DIR
+#error "QUORB_SOURCE_ASSETS_DIR must be defined by the build"
+#endif
+
+namespace quorb::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kTag = "[Assets] ";
+
+std::string& Chosen() {
+  static std::string path;
+  return path;
+}
+
+bool IsFolder(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+// Absolute, normalised, without a trailing slash: the folder stays right if the process later
+// changes its working folder, and messages show where it really is.
+std::string Tidy(const fs::path& p) {
+  std::error_code ec;
+  fs::path full = fs::absolute(p, ec);
+  if (ec) full = p;
+  std::string s = full.lexically_normal().string();
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+fs::path ExecutableFolder(const std::string& executablePath) {
+  // A bare name (found through PATH) says nothing about where the program lies.
+  if (executablePath.find('/') != std::string::npos) return fs::path(executablePath).parent_path();
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : self.parent_path();
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// <0, 0 or >0; digit runs compare by value, leading zeros aside.
+int NaturalCompare(const std::string& a, const std::string& b) {
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (IsDigit(a[i]) && IsDigit(b[j])) {
+      while (i < a.size() && a[i] == '0') ++i;
+      while (j < b.size() && b[j] == '0') ++j;
+      size_t ei = i, ej = j;
+      while (ei < a.size() && IsDigit(a[ei])) ++ei;
+      while (ej < b.size() && IsDigit(b[ej])) ++ej;
+      if (ei - i != ej - j) return ei - i < ej - j ? -1 : 1;
+      if (const int c = a.compare(i, ei - i, b, j, ej - j); c != 0) return c;
+      i = ei;
+      j = ej;
+      continue;
+    }
+    if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]) ? -1 : 1;
+    ++i;
+    ++j;
+  }
+  const bool aDone = i == a.size(), bDone = j == b.size();
+  return aDone == bDone ? 0 : (aDone ? -1 : 1);
+}
+
+}  // namespace
+
+bool Assets::Init(const std::string& overrideDir, const std::string& executablePath, std::string* error) {
+  if (!overrideDir.empty()) {
+    if (!IsFolder(overrideDir)) {
+      if (error) *error = "assets folder " + overrideDir + " does not exist or is not a folder";
+      return false;
+    }
+    Chosen() = Tidy(overrideDir);
+    return true;
+  }
+  const fs::path exeFolder = ExecutableFolder(executablePath);
+  const fs::path beside = exeFolder.empty() ? fs::path() : exeFolder / "assets";
+  if (!beside.empty() && IsFolder(beside)) {
+    Chosen() = Tidy(beside);
+    return true;
+  }
+  const fs::path source = QUORB_SOURCE_ASSETS_DIR;
+  if (IsFolder(source)) {
+    Chosen() = Tidy(source);
+    return true;
+  }
+  if (error) {
+    *error = "no assets folder: " + (beside.empty() ? std::string() : beside.string() + " and ") + source.string() +
+             " do not exist (use --assets DIR)";
+  }
+  return false;
+}
+
+const std::string& Assets::Path() { return Chosen(); }
+
+std::string Assets::File(const std::string& relative) { return Chosen() + "/" + relative; }
+
+bool Assets::NameLess(const std::string& a, const std::string& b) {
+  const int c = NaturalCompare(a, b);
+  return c != 0 ? c < 0 : a < b;  // "01" and "1" still get one fixed order
+}
+
+std::optional<nlohmann::json> Assets::LoadJson(const std::string& relativePath, std::string* error) {
+  if (Chosen().empty()) {
+    if (error) *error = "cannot load " + relativePath + ": the assets folder is not set";
+    return std::nullopt;
+  }
+  const std::string file = File(relativePath);
+  std::string readError;
+  const auto text = AtomicFile::Read(file, &readError);
+  if (!text) {
+    if (error) *error = readError;
+    return std::nullopt;
+  }
+  try {
+    return nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::exception& e) {
+    if (error) *error = file + ": " + e.what();
+    return std::nullopt;
+  }
+}
+
+std::vector<JsonAsset> Assets::LoadJsonFolder(const std::string& relativeFolder) {
+  std::vector<JsonAsset> assets;
+  if (Chosen().empty()) {
+    Log::Warning(std::string(kTag) + "cannot load " + relativeFolder + ": the assets folder is not set");
+    return assets;
+  }
+  const fs::path folder = File(relativeFolder);
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) {
+    if (ec != std::errc::no_such_file_or_directory) {
+      Log::Warning(std::string(kTag) + "cannot list " + folder.string() + ": " + ec.message());
+    }
+    return assets;
+  }
+  std::vector<JsonAsset> found;
+  for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+    const fs::path& p = it->path();
+    const std::string fileName = p.filename().string();
+    // Hidden files (editor back-ups and locks) are not content, as a shell's *.json would agree.
+    if (fileName.empty() || fileName[0] == '.' || p.extension() != ".json") continue;
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    found.push_back(JsonAsset{p.stem().string(), p.string(), nullptr});
+  }
+  if (ec) Log::Warning(std::string(kTag) + "listing " + folder.string() + " stopped early: " + ec.message());
+  std::sort(found.begin(), found.end(), [](const JsonAsset& a, const JsonAsset& b) { return NameLess(a.name, b.name); });
+
+  assets.reserve(found.size());
+  for (JsonAsset& asset : found) {
+    std::string readError;
+    const auto text = AtomicFile::Read(asset.path, &readError);
+    if (!text) {
+      Log::Warning(std::string(kTag) + "skipped: " + readError);
+      continue;
+    }
+    try {
+      asset.json = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::exception& e) {
+      Log::Warning(std::string(kTag) + "skipped " + asset.path + ": " + e.what());
+      continue;
+    }
+    assets.push_back(std::move(asset));
+  }
+  return assets;
+}
+
+}  // namespace quorb::platform

@@ -1,0 +1,78 @@
+#pragma once
+// Int and time-span values under string keys, each value enciphered (libsodium secretbox) with a
+// key that is made at first start and kept beside the file, readable by the owner only.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "platform/storage/TimeSpan.h"
+
+namespace quorb::platform {
+
+class EncryptedSettingsStore {
+ public:
+  // The files the app keeps this store in, inside the data folder.
+  static constexpr const char* FILE_NAME = "secure_settings.json";
+  static constexpr const char* KEY_FILE_NAME = "secure_settings.key";
+
+  // The process-wide store; the app opens it at start-up.
+  static EncryptedSettingsStore& Instance();
+
+  EncryptedSettingsStore() = default;
+  ~EncryptedSettingsStore();
+  EncryptedSettingsStore(const EncryptedSettingsStore&) = delete;
+  EncryptedSettingsStore& operator=(const EncryptedSettingsStore&) = delete;
+
+  // Loads the key from `keyPath` (creating it when it does not exist), then the values from
+  // `path` (a missing file gives an empty store; a file that cannot be parsed is moved aside
+  // with one warning). A value that does not decipher, or that was enciphered for another key
+  // name, reads as absent after one warning; it is written back unchanged until it is set or
+  // deleted. Returns false when the key cannot be had or the file cannot be read or moved
+  // aside: the store then works in memory and Save refuses.
+  bool Open(const std::string& path, const std::string& keyPath);
+
+  // A missing or unreadable key, or one that holds the other type, gives `def`.
+  int GetInt(const std::string& key, int def = 0) const;
+  TimeSpan GetTimeSpan(const std::string& key, TimeSpan def = TimeSpan::Zero()) const;
+
+  // Changes are immediate in memory; Save enciphers and writes them.
+  void SetInt(const std::string& key, int value);
+  void SetTimeSpan(const std::string& key, TimeSpan value);
+
+  // True when the key holds a readable value.
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Writes the whole store atomically. On failure logs one error and returns false.
+  bool Save();
+
+  const std::string& FilePath() const { return path; }
+
+ private:
+  enum class Kind : std::uint8_t { Int = 'i', TimeSpan = 't' };
+  struct Value {
+    Kind kind;
+    std::int64_t number;
+  };
+  struct Entry {
+    std::optional<Value> value;  // nothing when the stored form could not be deciphered
+    nlohmann::json stored;       // null until the value is enciphered by Save
+  };
+
+  bool LoadKey(const std::string& keyPath);
+  void ForgetKey();
+  std::optional<Value> Decipher(const std::string& name, const nlohmann::json& stored) const;
+  nlohmann::json Encipher(const std::string& name, const Value& value) const;
+  const Value* Find(const std::string& key, Kind kind) const;
+
+  std::string path;
+  bool hasKey = false;
+  std::array<unsigned char, 32> secret{};
+  std::map<std::string, Entry> entries;
+};
+
+}  // namespace quorb::platform
