@@ -16,6 +16,7 @@ class AppInfo {
   // first time it is asked for and kept in the file "device_id" of the data folder. A damaged
   // file is replaced by a new identifier, with a warning. Before the data folder is chosen, or
   // when the file cannot be written, the identifier lasts only as long as the process.
+  // Frame thread only.
   static std::string DeviceId();
 };
 
