@@ -4,6 +4,7 @@
 #include <new>
 
 namespace quorb::platform {
+#if !defined(QUORB_SANITIZED)
 namespace {
 
 constexpr std::size_t kClassCount = 6;
@@ -23,6 +24,7 @@ int ClassOf(std::size_t size) {
 }
 
 }  // namespace
+#endif
 
 void* FramePool::Allocate(std::size_t size) {
 #if defined(QUORB_SANITIZED)

@@ -6,6 +6,7 @@
 #include "platform/events/Event.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Handle.h"
 
 namespace quorb::platform {
 namespace {
@@ -94,9 +95,9 @@ Event<int> Listener::ping;
 
 struct Killer : Component {
   Subscription sub;
-  GameObject* victim = nullptr;
+  Handle<GameObject> victim;
   void OnEnable() override {
-    sub = Listener::ping.Subscribe([this](int) { GameObject::Destroy(victim); });
+    sub = Listener::ping.Subscribe([this](int) { GameObject::Destroy(victim.Get()); });
   }
 };
 
