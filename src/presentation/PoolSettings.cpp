@@ -1,5 +1,7 @@
 #include "presentation/PoolSettings.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.h"
@@ -32,6 +34,12 @@ PoolSettings PoolSettings::Load(const std::string& path) {
     ++index;
   }
   return settings;
+}
+
+PoolSettings PoolSettings::LoadIfPresent(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return PoolSettings{};
+  return Load(path);
 }
 
 }  // namespace quorb

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorb {
+
+// The flags of `quorb`. Parsing never exits: the caller prints `error` or the usage text.
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  bool autoplay = false;
+  bool fullscreen = false;
+  int frames = 0;                 // headless and screenshot runs; 0 = the mode's default
+  std::optional<std::uint64_t> seed;
+  std::string mode;               // NewOrder or Classic; empty = the saved choice
+  int level = 0;                  // 0 = the saved current level
+  std::string dataDir;
+  std::string assetsDir;
+  std::string screenshot;         // PNG path
+  int width = 540, height = 960;
+  std::string executable;
+
+  // Returns false with one line in `error` for an unknown flag or a bad value.
+  bool Parse(int argc, char** argv, std::string* error);
+  static const char* Usage();
+};
+
+}  // namespace quorb
