@@ -16,14 +16,18 @@ class TemplateRegistry {
   using Factory = std::function<void(GameObject& root)>;
 
   void Register(std::string name, Factory factory) { factories[std::move(name)] = std::move(factory); }
-  bool Has(std::string_view name) const { return factories.find(std::string(name)) != factories.end(); }
+  bool Has(std::string_view name) const { return factories.find(name) != factories.end(); }
   const Factory* Get(std::string_view name) const {
-    auto it = factories.find(std::string(name));
+    auto it = factories.find(name);
     return it == factories.end() ? nullptr : &it->second;
   }
 
  private:
-  std::unordered_map<std::string, Factory> factories;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Factory, NameHash, std::equal_to<>> factories;
 };
 
 }  // namespace quorb::platform
