@@ -1,0 +1,107 @@
+#include "progress/FileStorage.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "platform/log/Log.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataFolder.h"
+#include "progress/NrbfReader.h"
+#include "progress/NrbfWriter.h"
+
+namespace quorb {
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%SZ", &utc);
+  return text;
+}
+
+}  // namespace
+
+std::string FileStorage::StoragePath() { return platform::DataFolder::Path(); }
+
+std::string FileStorage::FilePath() {
+  std::string folder = StoragePath();
+  if (folder.empty()) return FILE_NAME;
+  if (folder.back() != '/') folder.push_back('/');
+  return folder + FILE_NAME;
+}
+
+bool FileStorage::WriteObject(const GameProgressData& content) {
+  const std::string path = FilePath();
+  if (unreadableOnDisk) {
+    if (!SetAsideUnreadable(path)) return false;
+    unreadableOnDisk = false;
+  }
+  NrbfWriter::Write(content, buffer);
+  std::string error;
+  if (!platform::AtomicFile::Write(path, buffer, &error)) {
+    platform::Log::Error("The saved progress was not written: " + error);
+    return false;
+  }
+  return true;
+}
+
+bool FileStorage::ReadObject(GameProgressData& content) {
+  content = GameProgressData{};
+  const std::string path = FilePath();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+    LogInfo("File not exists: " + path);
+    return false;
+  }
+  std::string error;
+  const std::optional<std::string> bytes = platform::AtomicFile::Read(path, &error);
+  if (!bytes) {
+    LogWarning(error);
+    unreadableOnDisk = true;
+    return false;
+  }
+  std::optional<GameProgressData> record = NrbfReader::Read(*bytes, &error);
+  if (!record) {
+    LogWarning("Cannot read " + path + ": " + error);
+    unreadableOnDisk = true;
+    return false;
+  }
+  content = std::move(*record);
+  unreadableOnDisk = false;
+  return true;
+}
+
+void FileStorage::WipeStorage() {
+  const std::string path = FilePath();
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    LogWarning("Cannot delete " + path + ": " + std::strerror(errno));
+  }
+}
+
+bool FileStorage::SetAsideUnreadable(const std::string& path) {
+  const std::string stem = path + UNREADABLE_SUFFIX + UtcStamp();
+  std::string aside = stem;
+  for (int n = 2; Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
+  if (::rename(path.c_str(), aside.c_str()) != 0) {
+    if (errno == ENOENT) return true;  // gone meanwhile: nothing left to keep
+    LogWarning("The unreadable saved progress " + path + " could not be kept as " + aside + " (" + std::strerror(errno) +
+               "), so it is not replaced");
+    return false;
+  }
+  LogWarning("The unreadable saved progress was kept as " + aside);
+  return true;
+}
+
+}  // namespace quorb

@@ -1,0 +1,49 @@
+#include "progress/GameStatisticsManager.h"
+
+#include "progress/GameDataStorageManager.h"
+#include "progress/SaveSources.h"
+
+namespace quorb {
+
+void GameStatisticsManager::Initialize() {
+  dataLoaded = GameDataStorageManager::OnDataLoaded.Subscribe([] { OnDataLoaded(); });
+  SaveSources::statistic = [] { return Statistics; };
+  OnDataLoaded();
+}
+
+void GameStatisticsManager::OnDataLoaded() {
+  const auto& saved = GameDataStorageManager::LoadedGameProgressData.statistic;
+  Statistics = saved ? *saved : std::map<std::string, std::int32_t>{};
+  AddStatisticValue(StatisticValue::Session, 1, false);
+}
+
+void GameStatisticsManager::AddStatisticValue(StatisticValue statisticValue, std::int32_t count, bool forceSave) {
+  auto [it, added] = Statistics.try_emplace(std::string(NameOf(statisticValue)), count);
+  // Counters wrap around like the 32-bit integers of the record rather than overflow.
+  if (!added) it->second = static_cast<std::int32_t>(static_cast<std::uint32_t>(it->second) + static_cast<std::uint32_t>(count));
+  if (forceSave) GameDataStorageManager::Save();
+}
+
+std::int32_t GameStatisticsManager::GetStatisticValue(StatisticValue statisticValue) {
+  const auto it = Statistics.find(std::string(NameOf(statisticValue)));
+  return it == Statistics.end() ? 0 : it->second;
+}
+
+void GameStatisticsManager::OnGameStateChanged(std::int32_t, std::int32_t current) {
+  if (current == GAME_STATE_LOADING || current == GAME_STATE_MENU) GameDataStorageManager::Save();
+}
+
+std::string_view GameStatisticsManager::NameOf(StatisticValue statisticValue) {
+  switch (statisticValue) {
+    case StatisticValue::Session: return "Session";
+  }
+  return "";
+}
+
+void GameStatisticsManager::ResetForTests() {
+  dataLoaded = platform::Subscription{};
+  Statistics.clear();
+  SaveSources::statistic = nullptr;
+}
+
+}  // namespace quorb

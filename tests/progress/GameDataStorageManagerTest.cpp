@@ -1,0 +1,304 @@
+// Start-up, upgrades and saves of the saved record, on a real file in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "ProgressTestSupport.h"
+#include "platform/app/AppInfo.h"
+#include "platform/log/Log.h"
+#include "progress/EmptyStorage.h"
+#include "progress/GameDataStorageManager.h"
+#include "progress/GameStatisticsManager.h"
+#include "progress/NrbfReader.h"
+#include "progress/NrbfWriter.h"
+#include "progress/SaveSources.h"
+#include "progress/VersionNumber.h"
+
+namespace quorb {
+namespace {
+
+using platform::Log;
+using platform::LogLevel;
+using testing::FixturePath;
+using testing::FolderFileStorage;
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::WriteFile;
+
+class StorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameDataStorageManager::ResetForTests(std::make_unique<FolderFileStorage>(folder.path));
+    GameStatisticsManager::ResetForTests();
+    SaveSources::Clear();
+    Log::SetListener([this](LogLevel level, std::string_view line) { log.push_back({level, std::string(line)}); });
+  }
+  void TearDown() override {
+    Log::SetListener(nullptr);
+    SaveSources::Clear();
+    GameStatisticsManager::ResetForTests();
+    GameDataStorageManager::ResetForTests();
+  }
+
+  std::string SavePath() const { return folder.File(FileStorage::FILE_NAME); }
+  GameProgressData OnDisk() const {
+    std::string error;
+    const auto d = NrbfReader::Read(ReadFile(SavePath()), &error);
+    EXPECT_TRUE(d) << error;
+    return d.value_or(GameProgressData{});
+  }
+  bool Logged(LogLevel level, std::string_view text) const {
+    for (const auto& [l, line] : log) {
+      if (l == level && line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  // A new process: the statics as at class initialisation.
+  void Restart() {
+    GameDataStorageManager::ResetForTests(std::make_unique<FolderFileStorage>(folder.path));
+    GameStatisticsManager::ResetForTests();
+  }
+  std::vector<std::string> FilesInFolder() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempFolder folder;
+  std::vector<std::pair<LogLevel, std::string>> log;
+};
+
+TEST_F(StorageTest, FirstStartWritesAndLoadsAFreshRecord) {
+  int raised = 0;
+  platform::Subscription s = GameDataStorageManager::OnDataLoaded.Subscribe([&raised] { ++raised; });
+  GameDataStorageManager::Initialize();
+
+  EXPECT_TRUE(GameDataStorageManager::Initialized);
+  EXPECT_EQ(raised, 1);
+  const GameProgressData& d = GameDataStorageManager::LoadedGameProgressData;
+  EXPECT_EQ(d.appVersion, platform::AppInfo::Version());
+  EXPECT_EQ(d.lifesCount, 5);
+  EXPECT_EQ(d.goldAmount, 0);
+  EXPECT_EQ(d.nextLevelChestOpenValue, 10);
+  EXPECT_EQ(d.freeGameModeSwitch, 2);
+  EXPECT_EQ(d.currentGameMode, GameMode::NewOrder);
+  EXPECT_EQ(d.lastPlayedLevelNewOrder, 1);
+  EXPECT_EQ(d.lastPlayedLevelClassic, 1);
+  EXPECT_TRUE(d.lifes && d.lifes->empty());
+  EXPECT_TRUE(d.lastPlayedLevelDictionary && d.permanentInventory && d.statistic);
+  EXPECT_EQ(OnDisk(), d);
+
+  EXPECT_TRUE(Logged(LogLevel::Info, "[GameProgressStorage] Start"));
+  EXPECT_TRUE(Logged(LogLevel::Info, "File not exists: " + SavePath()));
+  EXPECT_TRUE(Logged(LogLevel::Info, "Initial save"));
+  EXPECT_TRUE(Logged(LogLevel::Info, "[GameProgressStorage] Load"));
+  // The placeholder remote store is never available, so it is never asked.
+  EXPECT_FALSE(Logged(LogLevel::Warning, "EmptyStorage"));
+}
+
+TEST_F(StorageTest, ARecordOfTheAppsVersionIsUsedAsRead) {
+  GameProgressData stored = *NrbfReader::Read(ReadFile(FixturePath("filled.quorb")));
+  stored.appVersion = platform::AppInfo::Version();
+  WriteFile(SavePath(), NrbfWriter::Write(stored));
+
+  GameDataStorageManager::Initialize();
+  // Its legacy fields are set: an upgrade would have changed them.
+  EXPECT_EQ(GameDataStorageManager::LoadedGameProgressData, stored);
+  EXPECT_FALSE(Logged(LogLevel::Info, "Initial save"));
+}
+
+struct UpgradeCase {
+  const char* name;
+  const char* fixture;
+  std::optional<std::string> version;  // overrides the fixture's
+  std::int32_t newOrder, classic, freeSwitches;
+  GameMode mode;
+  bool wtf;
+};
+
+TEST_F(StorageTest, OlderRecordsAreUpgraded) {
+  const UpgradeCase cases[] = {
+      {"one level, no per-mode map", "old-level-only.quorb", {}, 7, 1, 2, GameMode::NewOrder, true},
+      {"per-mode map", "old-per-mode.quorb", {}, 12, 4, 1, GameMode::Classic, false},
+      {"no version at all", "nulls.quorb", {}, 4, 1, 2, GameMode::NewOrder, true},
+      {"a version that is not one", "old-per-mode.quorb", "beta", 12, 4, 1, GameMode::Classic, false},
+      {"a shorter version is older", "old-per-mode.quorb", "0.1", 12, 4, 1, GameMode::Classic, false},
+  };
+  for (const UpgradeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    log.clear();
+    GameProgressData stored = *NrbfReader::Read(ReadFile(FixturePath(c.fixture)));
+    if (c.version) stored.appVersion = c.version;
+    WriteFile(SavePath(), NrbfWriter::Write(stored));
+
+    GameDataStorageManager::Initialize();
+    const GameProgressData& d = GameDataStorageManager::LoadedGameProgressData;
+    EXPECT_EQ(d.lastPlayedLevelNewOrder, c.newOrder);
+    EXPECT_EQ(d.lastPlayedLevelClassic, c.classic);
+    EXPECT_EQ(d.freeGameModeSwitch, c.freeSwitches);
+    EXPECT_EQ(d.currentGameMode, c.mode);
+    EXPECT_EQ(d.lastPlayedLevel, 0);
+    EXPECT_TRUE(d.lastPlayedLevelDictionary && d.lastPlayedLevelDictionary->empty());
+    EXPECT_EQ(d.appVersion, platform::AppInfo::Version());
+    EXPECT_EQ(Logged(LogLevel::Info, "WTF?????"), c.wtf);
+    // Everything else is kept, and the upgrade is not written until the next save.
+    EXPECT_EQ(d.goldAmount, stored.goldAmount);
+    EXPECT_EQ(d.lifesCount, stored.lifesCount);
+    EXPECT_EQ(d.statistic, stored.statistic);
+    EXPECT_EQ(OnDisk(), stored);
+  }
+}
+
+TEST_F(StorageTest, ANewerRecordIsNotTouched) {
+  GameProgressData stored = *NrbfReader::Read(ReadFile(FixturePath("old-per-mode.quorb")));
+  stored.appVersion = "999.0";
+  WriteFile(SavePath(), NrbfWriter::Write(stored));
+  GameDataStorageManager::Initialize();
+  EXPECT_EQ(GameDataStorageManager::LoadedGameProgressData, stored);
+}
+
+TEST(VersionNumber, ComparesLikeDottedNumbers) {
+  const auto v = [](const char* s) { return VersionNumber::Parse(s).value(); };
+  EXPECT_LT(v("1.2"), v("1.2.0"));
+  EXPECT_LT(v("1.9"), v("1.10"));
+  EXPECT_LT(v("0.0.9.5"), v("0.1.0"));
+  EXPECT_EQ(v("2.0.1"), v("2.0.1"));
+  EXPECT_GT(v("2.0.0.1"), v("2.0.0"));
+  for (const char* bad : {"", "1", "1.2.3.4.5", "a.b", "1..2", "1.2-beta", "1.2.", ".1.2", " 1.2", "1.99999999999", "-1.2"}) {
+    EXPECT_FALSE(VersionNumber::Parse(bad)) << bad;
+  }
+}
+
+TEST_F(StorageTest, LevelNumberByGameMode) {
+  GameDataStorageManager::LoadedGameProgressData.lastPlayedLevelNewOrder = 12;
+  GameDataStorageManager::LoadedGameProgressData.lastPlayedLevelClassic = 4;
+  EXPECT_EQ(GameDataStorageManager::GetLevelNumberByGameMode(GameMode::NewOrder), 12);
+  EXPECT_EQ(GameDataStorageManager::GetLevelNumberByGameMode(GameMode::Classic), 4);
+  EXPECT_EQ(GameDataStorageManager::GetLevelNumberByGameMode(static_cast<GameMode>(5)), 1);
+}
+
+TEST_F(StorageTest, SaveTakesLiveValuesAndKeepsThoseWhoseOwnersAreMissing) {
+  WriteFile(SavePath(), ReadFile(FixturePath("filled.quorb")));
+  GameDataStorageManager::Initialize();
+  const GameProgressData loaded = GameDataStorageManager::LoadedGameProgressData;
+
+  // The gold and level owners exist; the lives screen and the star chest do not.
+  SaveSources::goldAmount = [] { return 777; };
+  SaveSources::currentLevelNumber = [](GameMode m) { return m == GameMode::Classic ? 0 : 31; };
+  SaveSources::permanentInventory = [] { return std::map<std::int32_t, std::int32_t>{{1, 9}}; };
+  GameDataStorageManager::Save();
+
+  const GameProgressData saved = OnDisk();
+  EXPECT_EQ(saved.goldAmount, 777);
+  EXPECT_EQ(saved.lastPlayedLevelNewOrder, 31);
+  EXPECT_EQ(saved.lastPlayedLevelClassic, 1);  // never below level 1
+  EXPECT_EQ(saved.permanentInventory, (std::map<std::int32_t, std::int32_t>{{1, 9}}));
+  EXPECT_EQ(saved.lifes, loaded.lifes);
+  EXPECT_EQ(saved.chestStarsCount, loaded.chestStarsCount);
+  EXPECT_EQ(saved.lifesCount, loaded.lifesCount);
+  EXPECT_EQ(saved.statistic, loaded.statistic);
+  EXPECT_EQ(saved, GameDataStorageManager::LoadedGameProgressData);
+  EXPECT_TRUE(Logged(LogLevel::Info, "[GameProgressStorage] Save"));
+
+  // Once the lives screen exists its list is what is saved.
+  SaveSources::lifes = [] { return std::vector<std::optional<LifeItem>>{LifeItem{"reward"}}; };
+  SaveSources::chestStarsCount = [] { return 3; };
+  GameDataStorageManager::Save();
+  EXPECT_EQ(OnDisk().lifes, (std::vector<std::optional<LifeItem>>{LifeItem{"reward"}}));
+  EXPECT_EQ(OnDisk().chestStarsCount, 3);
+}
+
+TEST_F(StorageTest, AnUnreadableFileIsKeptBesideTheFreshRecord) {
+  const std::string damaged = "this is not a saved record";
+  WriteFile(SavePath(), damaged);
+  GameDataStorageManager::Initialize();
+
+  EXPECT_TRUE(GameDataStorageManager::Initialized);
+  EXPECT_EQ(GameDataStorageManager::LoadedGameProgressData.lifesCount, 5);
+  EXPECT_TRUE(Logged(LogLevel::Warning, "does not start with a serialization header"));
+  const std::vector<std::string> files = FilesInFolder();
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0], "GameData.quorb");
+  EXPECT_EQ(files[1].rfind("GameData.quorb.unreadable-", 0), 0u) << files[1];
+  EXPECT_EQ(ReadFile(folder.File(files[1])), damaged);
+  EXPECT_EQ(OnDisk(), GameDataStorageManager::LoadedGameProgressData);
+
+  // A second damaged start in the same second keeps both old files.
+  WriteFile(SavePath(), "damaged again");
+  Restart();
+  GameDataStorageManager::Initialize();
+  EXPECT_EQ(FilesInFolder().size(), 3u);
+}
+
+TEST_F(StorageTest, AFailedWriteSaysSoAndLeavesTheOldFile) {
+  GameDataStorageManager::Initialize();
+  const std::string before = ReadFile(SavePath());
+  // A folder where the temporary file should go makes every write fail.
+  auto* store = static_cast<FolderFileStorage*>(GameDataStorageManager::fileStorage.get());
+  store->folder = folder.File("missing-folder");
+  GameDataStorageManager::LoadedGameProgressData.goldAmount = 5;
+  EXPECT_FALSE(store->WriteObject(GameDataStorageManager::LoadedGameProgressData));
+  EXPECT_TRUE(Logged(LogLevel::Error, "The saved progress was not written"));
+  GameDataStorageManager::Save();  // does not throw or crash either
+  EXPECT_EQ(ReadFile(SavePath()), before);
+}
+
+TEST_F(StorageTest, FileStoragePathAndWipe) {
+  FolderFileStorage store("");
+  EXPECT_EQ(store.FilePath(), "GameData.quorb");
+  store.folder = "/data/";
+  EXPECT_EQ(store.FilePath(), "/data/GameData.quorb");
+  store.folder = folder.path;
+  EXPECT_EQ(store.FilePath(), SavePath());
+  EXPECT_TRUE(store.WriteObject(GameProgressData{}));
+  store.WipeStorage();
+  EXPECT_FALSE(std::filesystem::exists(SavePath()));
+  store.WipeStorage();  // nothing to delete: fine
+}
+
+TEST_F(StorageTest, EmptyStorageIsNeverAvailable) {
+  EmptyStorage store;
+  EXPECT_FALSE(store.IsAvailable());
+  GameProgressData content;
+  content.goldAmount = 4;
+  EXPECT_FALSE(store.ReadObject(content));
+  EXPECT_EQ(content, GameProgressData{});
+  EXPECT_FALSE(store.WriteObject(content));
+  EXPECT_TRUE(Logged(LogLevel::Warning, "Trying to read a data via the <b>EmptyStorage</b> implementation!"));
+  EXPECT_TRUE(Logged(LogLevel::Warning, "Trying to write a data via the <b>EmptyStorage</b> implementation!"));
+}
+
+TEST_F(StorageTest, AppStartsAreCounted) {
+  // First run: counted while loading, written at the first change to Loading.
+  GameDataStorageManager::Initialize();
+  GameStatisticsManager::Initialize();
+  EXPECT_EQ(GameStatisticsManager::GetStatisticValue(GameStatisticsManager::StatisticValue::Session), 1);
+  EXPECT_EQ(OnDisk().statistic->count("Session"), 0u);
+  GameStatisticsManager::OnGameStateChanged(GameStatisticsManager::GAME_STATE_MENU, 5);  // LevelStarting: no save
+  EXPECT_EQ(OnDisk().statistic->count("Session"), 0u);
+  GameStatisticsManager::OnGameStateChanged(GameStatisticsManager::GAME_STATE_MENU, GameStatisticsManager::GAME_STATE_LOADING);
+  EXPECT_EQ(OnDisk().statistic->at("Session"), 1);
+
+  // Second run reads 1 and counts 2.
+  Restart();
+  GameDataStorageManager::Initialize();
+  GameStatisticsManager::Initialize();
+  EXPECT_EQ(GameStatisticsManager::GetStatisticValue(GameStatisticsManager::StatisticValue::Session), 2);
+  GameStatisticsManager::AddStatisticValue(GameStatisticsManager::StatisticValue::Session, 3, true);
+  EXPECT_EQ(OnDisk().statistic->at("Session"), 5);
+}
+
+TEST_F(StorageTest, ARecordWithoutCountersStartsFromNone) {
+  WriteFile(SavePath(), ReadFile(FixturePath("nulls.quorb")));
+  GameDataStorageManager::Initialize();
+  GameStatisticsManager::Initialize();
+  EXPECT_EQ(GameStatisticsManager::Statistics, (std::map<std::string, std::int32_t>{{"Session", 1}}));
+  GameDataStorageManager::Save();
+  EXPECT_EQ(OnDisk().statistic, GameStatisticsManager::Statistics);
+}
+
+}  // namespace
+}  // namespace quorb
