@@ -1,0 +1,98 @@
+#include "platform/window/Window.h"
+
+#include <epoxy/gl.h>
+
+#include <cstring>
+
+#include "platform/log/Log.h"
+#include "platform/ui/Screen.h"
+
+namespace quorb::platform {
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
+  auto fail = [&](std::string why) -> std::unique_ptr<Window> {
+    if (error) *error = std::move(why);
+    return nullptr;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
+  std::unique_ptr<Window> w(new Window());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  w->driver = driver ? driver : "";
+  // SDL lands on these drivers when it finds no display: a window there is never seen.
+  if ((w->driver == "offscreen" || w->driver == "dummy") && !options.allowOffscreenDriver)
+    return fail("no display: SDL found no screen to open a window on (video driver \"" + w->driver +
+                "\"); use --screenshot or --headless");
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  w->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+  if (!w->window) return fail(std::string("cannot open a window: ") + SDL_GetError());
+  w->context = SDL_GL_CreateContext(w->window);
+  if (!w->context) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+  SDL_GL_MakeCurrent(w->window, w->context);
+  if (epoxy_gl_version() < 33) return fail("no OpenGL 3.3 core context: the driver offers only an older version");
+  const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  w->renderer = r ? r : "";
+  Log::Info("[Window] video driver " + w->driver + ", GL " + w->renderer);
+  w->SetFramePacing(-1, 1);
+  w->UpdateScreenSize();
+  return w;
+}
+
+Window::~Window() {
+  if (context) SDL_GL_DeleteContext(context);
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetFramePacing(int targetFrameRate, int vSyncCount) {
+  const int vsync = vSyncCount > 0 ? 1 : 0;
+  if (vsync != appliedVSync) {
+    appliedVSync = vsync;
+    swapIntervalWorks = SDL_GL_SetSwapInterval(vsync) == 0 || vsync == 0;
+  }
+  // Without a working vertical sync the cap is the only thing holding the rate.
+  pacer.SetTarget(vsync && swapIntervalWorks ? 0 : targetFrameRate);
+}
+
+void Window::Swap() {
+  SDL_GL_SwapWindow(window);
+  pacer.Wait();
+}
+
+int Window::width() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  return w;
+}
+int Window::height() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  return h;
+}
+int Window::pixelWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window, &w, &h);
+  return w;
+}
+int Window::pixelHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window, &w, &h);
+  return h;
+}
+
+void Window::UpdateScreenSize() { Screen::SetSize(width(), height()); }
+
+void Window::BindForDrawing() {
+  SDL_GL_MakeCurrent(window, context);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace quorb::platform

@@ -1,0 +1,96 @@
+#pragma once
+// One offscreen GL target and renderer for every offscreen test of a run: making an EGL
+// context costs more than most tests. Tests skip, naming the reason, where there is no EGL.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Screen.h"
+#include "platform/window/OffscreenTarget.h"
+
+namespace quorb::platform::testing {
+
+class RenderTestTarget {
+ public:
+  static constexpr int kWidth = 270, kHeight = 480;
+
+  static RenderTestTarget& Get() {
+    static RenderTestTarget t;
+    return t;
+  }
+  bool ok() const { return render != nullptr; }
+  const std::string& error() const { return why; }
+  OffscreenTarget& target() { return *offscreen; }
+  RenderSystem& renderer() { return *render; }
+  ~RenderTestTarget() {
+    // The renderer frees GL objects: its context must be current (other tests may have made
+    // another one current since).
+    if (offscreen) offscreen->MakeCurrent();
+    render.reset();
+  }
+
+ private:
+  RenderTestTarget() {
+    offscreen = OffscreenTarget::Create(kWidth, kHeight, &why);
+    if (!offscreen) return;
+    auto r = std::make_unique<RenderSystem>();
+    if (r->Init(&why)) render = std::move(r);
+  }
+  std::unique_ptr<OffscreenTarget> offscreen;
+  std::unique_ptr<RenderSystem> render;
+  std::string why;
+};
+
+// A fresh engine drawing into the shared target.
+class OffscreenFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RenderTestTarget& t = RenderTestTarget::Get();
+    if (!t.ok()) GTEST_SKIP() << "no offscreen OpenGL here: " << t.error();
+    Screen::SetSize(RenderTestTarget::kWidth, RenderTestTarget::kHeight);
+    render = &t.renderer();
+    target = &t.target();
+    render->SetSurface(target);
+    render->SetUiDrawList(nullptr);
+    engine.AddSystem(render);
+  }
+  void TearDown() override {
+    if (render) engine.RemoveSystem(render);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60);
+    target->ReadPixels();
+  }
+  // The pixel where the main camera sees a world point.
+  Color At(Vec3 world) const {
+    const Vec3 s = Camera::main()->WorldToScreenPoint(world);
+    return target->PixelAt(static_cast<int>(s.x), RenderTestTarget::kHeight - 1 - static_cast<int>(s.y));
+  }
+  Color AtPixel(int x, int yFromTop) const { return target->PixelAt(x, yFromTop); }
+
+  Engine engine;
+  RenderSystem* render = nullptr;
+  OffscreenTarget* target = nullptr;
+};
+
+// Colour checks with a tolerance of a few steps of 1/255 and of lighting.
+inline bool NearTol(Color a, Color b, float tol) {
+  return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+inline bool Near(Color a, Color b) { return NearTol(a, b, 0.08f); }
+inline bool Dominant(Color c, int channel) {
+  const float v[3] = {c.r, c.g, c.b};
+  for (int i = 0; i < 3; ++i)
+    if (i != channel && v[i] > v[channel] * 0.5f) return false;
+  return v[channel] > 0.3f;
+}
+
+}  // namespace quorb::platform::testing
+
+namespace quorb::platform {
+inline void PrintTo(const Color& c, std::ostream* os) { *os << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")"; }
+}  // namespace quorb::platform
