@@ -70,7 +70,8 @@ class AudioHub : public EngineSystem {
 
   // Moves fades on, frees ended plays and advances the playlist by `realSeconds` of wall time.
   void Advance(float realSeconds);
-  // The engine calls this once a frame after LateUpdate; only the unscaled delta is used.
+  // The engine calls this once a frame after LateUpdate (engine.AddSystem(&hub); remove it again
+  // before the hub is destroyed); only the unscaled delta is used.
   void OnTweens(float scaledDeltaTime, float unscaledDeltaTime) override;
 
   // [SECTION] Sound groups

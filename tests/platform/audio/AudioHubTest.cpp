@@ -50,6 +50,7 @@ TEST_F(AudioHubTest, WithoutADeviceRunsSilentAndSaysSoOnce) {
     }
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_TRUE(log.Warnings().size() <= 1u);
+    hub->SetSoundsMuted(true);  // no beep on a machine that has speakers
     const SoundHandle h = hub->PlaySound("one");
     EXPECT_TRUE(hub->IsPlaying(h));
     EXPECT_EQ(hub->PlayingCount("one"), 1);
