@@ -1,6 +1,7 @@
 #include "progress/NrbfReader.h"
 
 #include <cstdint>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -173,9 +174,14 @@ std::size_t PrimitiveSize(std::uint8_t p) {
 class Decoder {
  public:
   explicit Decoder(std::string_view in)
-      : data(in), objects(in.size() / 16 + 8), metadata(16), libraries(4) {
-    nodes.reserve(in.size() / 24 + 8);
-    values.reserve(in.size() / 6 + 8);
+      : data(in), objects(in.size() / 128 + 16), metadata(16), libraries(2) {
+    // Room for what a typical saved record holds, so that growing costs nothing in the usual case.
+    nodes.reserve(in.size() / 64 + 16);
+    values.reserve(in.size() / 16 + 32);
+    scratch.reserve(32);
+    stack.reserve(16);
+    metas.reserve(24);
+    members.reserve(64);
   }
 
   GameProgressData Decode() {
@@ -189,9 +195,10 @@ class Decoder {
   // An object still receiving its members or elements.
   struct Frame {
     std::uint32_t node = 0;
-    std::uint32_t scratchBegin = 0;
-    std::uint32_t next = 0;  // next member, or next array slot
-    std::uint32_t end = 0;   // member count, or array length
+    std::uint32_t scratchBegin = 0;  // arrays: where their elements start on the scratch stack
+    std::uint32_t next = 0;          // next member, or next array slot
+    std::uint32_t end = 0;           // member count, or array length
+    std::uint32_t firstMember = 0;   // classes: their layout's first member
     bool isArray = false;
   };
 
@@ -214,8 +221,10 @@ class Decoder {
 
   std::uint64_t Bits(std::size_t n, const char* what) {
     Need(n, what);
+    // The stream is little-endian, as is every machine the game runs on.
+    static_assert(std::endian::native == std::endian::little);
     std::uint64_t v = 0;
-    for (std::size_t i = 0; i < n; ++i) v |= std::uint64_t(static_cast<std::uint8_t>(data[pos + i])) << (8 * i);
+    std::memcpy(&v, data.data() + pos, n);
     pos += n;
     return v;
   }
@@ -238,7 +247,9 @@ class Decoder {
   std::string_view Text(const char* what) {
     const std::size_t at = pos;
     std::uint32_t length = 0;
-    for (int shift = 0;; shift += 7) {
+    if (pos < data.size() && static_cast<std::uint8_t>(data[pos]) < 0x80) {
+      length = static_cast<std::uint8_t>(data[pos++]);
+    } else for (int shift = 0;; shift += 7) {
       const std::uint8_t b = U8(what);
       if (shift == 28 && (b & 0xF8) != 0) Fail(at, Format("the length of {0} is not a valid 31-bit count", what));
       length |= std::uint32_t(b & 0x7F) << shift;
@@ -259,6 +270,23 @@ class Decoder {
     const std::size_t n = s.size();
     std::size_t i = 0;
     while (i < n) {
+      // Type and member names are long and plain ASCII: take them 32 bytes at a time.
+      if (i + 32 <= n) {
+        std::uint64_t w[4];
+        std::memcpy(w, p + i, 32);
+        if (((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ull) == 0) {
+          i += 32;
+          continue;
+        }
+      }
+      if (i + 8 <= n) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if ((word & 0x8080808080808080ull) == 0) {
+          i += 8;
+          continue;
+        }
+      }
       const unsigned char c = p[i];
       if (c < 0x80) { ++i; continue; }
       std::size_t len;
@@ -312,7 +340,19 @@ class Decoder {
   }
 
   void Open(Frame frame) {
-    frame.scratchBegin = static_cast<std::uint32_t>(scratch.size());
+    if (frame.isArray) {
+      // Elements are kept sparse (a run of nulls takes no room), so their count is not known
+      // until the array ends: they gather on the scratch stack.
+      frame.scratchBegin = static_cast<std::uint32_t>(scratch.size());
+    } else {
+      // A class's values go straight into their slots. Each takes at least a byte of the
+      // stream, so a layout reused many times cannot claim more slots than the data can fill.
+      if (frame.end > Left()) Fail(pos, Format("an object of {0} members in the last {1} bytes", frame.end, Left()));
+      Node& node = nodes[frame.node];
+      node.firstValue = static_cast<std::uint32_t>(values.size());
+      node.valueCount = frame.end;
+      values.resize(values.size() + frame.end);
+    }
     stack.push_back(frame);
   }
 
@@ -320,24 +360,28 @@ class Decoder {
   void Step() {
     Frame& top = stack.back();
     if (top.next == top.end) {
-      Node& node = nodes[top.node];
-      node.firstValue = static_cast<std::uint32_t>(values.size());
-      node.valueCount = static_cast<std::uint32_t>(scratch.size() - top.scratchBegin);
-      values.insert(values.end(), scratch.begin() + top.scratchBegin, scratch.end());
-      scratch.resize(top.scratchBegin);
+      if (top.isArray) {
+        Node& node = nodes[top.node];
+        node.firstValue = static_cast<std::uint32_t>(values.size());
+        node.valueCount = static_cast<std::uint32_t>(scratch.size() - top.scratchBegin);
+        values.insert(values.end(), scratch.begin() + top.scratchBegin, scratch.end());
+        scratch.resize(top.scratchBegin);
+      }
       stack.pop_back();
       return;
     }
     Frame child;
     bool opened = false;
     if (!top.isArray) {
-      const MemberInfo& member = members[metas[nodes[top.node].meta].firstMember + top.next];
+      const MemberInfo& member = members[top.firstMember + top.next];
+      const std::size_t slot = nodes[top.node].firstValue + top.next;
       ++top.next;
+      // `top` and `member` may move once a child is opened; the slot index does not.
       if (member.binaryType == Primitive) {
-        scratch.push_back(ReadPrimitive(member.primitive, "a member value"));
+        values[slot] = ReadPrimitive(member.primitive, "a member value");
         return;
       }
-      scratch.push_back(ReadValue(Position::Member, &child, &opened, nullptr));
+      values[slot] = ReadValue(Position::Member, &child, &opened, nullptr);
     } else {
       const std::uint32_t slot = top.next;
       std::uint32_t nulls = 0;
@@ -541,7 +585,7 @@ class Decoder {
       if (!metadata.Insert(node.id, node.meta)) Fail(at, Format("object id {0} is used twice", node.id));
     }
     const std::uint32_t index = AddNode(node, at);
-    *frame = Frame{index, 0, 0, metas[node.meta].memberCount, false};
+    *frame = Frame{index, 0, 0, metas[node.meta].memberCount, metas[node.meta].firstMember, false};
     return index;
   }
 
@@ -561,7 +605,7 @@ class Decoder {
       Fail(at, "array of primitives: no member of the saved record is one");
     }
     const std::uint32_t index = AddNode(node, at);
-    *frame = Frame{index, 0, 0, node.length, true};
+    *frame = Frame{index, 0, 0, node.length, 0, true};
     return index;
   }
 
@@ -577,8 +621,10 @@ class Decoder {
 
   void CheckGraph() {
     root = Lookup(rootId, 1);
-    std::vector<bool> reached(nodes.size());
-    std::vector<std::uint32_t> work{root};
+    std::vector<std::uint8_t> reached(nodes.size());
+    std::vector<std::uint32_t> work;
+    work.reserve(nodes.size());
+    work.push_back(root);
     reached[root] = true;
     while (!work.empty()) {
       const Node& node = nodes[work.back()];

@@ -89,8 +89,10 @@ std::vector<BadCase> BadCases() {
 
   NrbfBuilder bomb;
   bomb.Header().Library().RootLayout().U8(nrbf::BinaryObjectString).I32(3).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07).Text("x");
+  bomb.bytes.append(32, '\0');  // enough left for the root's other members
   NrbfBuilder badLength;
   badLength.Header().Library().RootLayout().U8(nrbf::BinaryObjectString).I32(3).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x7F);
+  badLength.bytes.append(32, '\0');
   NrbfBuilder goldAsInt64;
   {
     goldAsInt64.Header().Library();
@@ -153,6 +155,12 @@ std::vector<BadCase> BadCases() {
       {"negative list size", lifes(1, -1, [](NrbfBuilder& b) { b.Null(); }), "negative size"},
       {"class count larger than the file", Stream([](NrbfBuilder& b) { b.U8(nrbf::SystemClassWithMembersAndTypes).I32(3).Text("X").I32(1 << 30); }),
        "larger than the rest of the data can hold"},
+      {"more members than bytes left", Stream([](NrbfBuilder& b) {
+         b.U8(nrbf::SystemClassWithMembersAndTypes).I32(3).Text("Wide").I32(100);
+         for (int i = 0; i < 100; ++i) b.Text("m");
+         for (int i = 0; i < 100; ++i) b.U8(nrbf::Object);
+       }),
+       "an object of 100 members in the last"},
       {"layout never declared", Stream([](NrbfBuilder& b) { b.U8(nrbf::ClassWithId).I32(3).I32(77); }), "not declared before it"},
       {"library never declared", Stream(WriteNull, WriteNull, nullptr, [](NrbfBuilder& b) {
          b.U8(nrbf::ClassWithMembersAndTypes).I32(5).Text("L").I32(0).I32(42);
