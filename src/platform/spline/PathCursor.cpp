@@ -1,0 +1,56 @@
+#include "platform/spline/PathCursor.h"
+
+#include <algorithm>
+
+#include "platform/scene/Transform.h"
+
+namespace quorb::platform {
+
+void PathCursor::SetMode(Mode newMode) {
+  cursorMode = newMode;
+  Rebuild();
+}
+
+void PathCursor::SetDistance(double d) {
+  value = d;
+  holdsPercent = false;
+  Rebuild();
+}
+
+void PathCursor::SetPercent(double p) {
+  value = std::clamp(p, 0.0, 1.0);
+  holdsPercent = true;
+  Rebuild();
+}
+
+double PathCursor::distance() const {
+  if (!holdsPercent) return value;
+  const TrackSpline* t = track();
+  return t ? t->DistanceAtPercent(value) : 0.0;
+}
+
+double PathCursor::percent() const {
+  if (holdsPercent) return value;
+  const TrackSpline* t = track();
+  return t ? t->PercentAtDistance(value) : 0.0;
+}
+
+// Converts the held value to the kind the mode keeps; needs the track's length.
+void PathCursor::Settle() {
+  const TrackSpline* t = track();
+  if (!t) return;
+  const bool wantPercent = cursorMode == Mode::Percent;
+  if (holdsPercent == wantPercent) return;
+  value = wantPercent ? t->PercentAtDistance(value) : t->DistanceAtPercent(value);
+  holdsPercent = wantPercent;
+}
+
+void PathCursor::Rebuild() {
+  Settle();
+  const TrackSpline* t = track();
+  if (!t) return;
+  place = holdsPercent ? t->Evaluate(value) : t->EvaluateAtDistance(value);
+  transform()->SetPositionAndRotation(place.position, place.rotation());
+}
+
+}  // namespace quorb::platform

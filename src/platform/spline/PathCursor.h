@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/spline/SplineSample.h"
+#include "platform/spline/SplineUser.h"
+
+namespace quorb::platform {
+
+// Places its own transform on a track: position at the place, rotation forward along the
+// tangent. In distance mode the cursor keeps a distance in world units from the track start;
+// in percent mode a percent. A negative or past-the-end distance is kept as it was given,
+// while the place (and the percent reported) is clamped to the track, so a chain may run
+// behind the start and come back. Every setter places the cursor at once without allocating.
+// A value set while no track is bound is held as given and converted to the mode's kind when a
+// track arrives.
+class PathCursor : public SplineUser {
+ public:
+  enum class Mode { Distance, Percent };
+
+  Mode mode() const { return cursorMode; }
+  // Switches the kept value to the other kind, keeping the place.
+  void SetMode(Mode newMode);
+
+  void SetDistance(double distance);
+  void SetPercent(double percent);
+  // Distance mode: the distance as given. Percent mode: the percent's distance along the track.
+  double distance() const;
+  // The place as a percent of the track, 0…1.
+  double percent() const;
+  // The place last taken, in world space.
+  const SplineSample& result() const { return place; }
+
+  // Places the cursor again (after its track changed length, say).
+  void Rebuild() override;
+
+ private:
+  void Settle();
+
+  Mode cursorMode = Mode::Distance;
+  double value = 0;           // a distance, or a percent when holdsPercent
+  bool holdsPercent = false;  // matches the mode whenever a track is bound
+  SplineSample place;
+};
+
+}  // namespace quorb::platform
