@@ -5,9 +5,10 @@
 
 namespace quorb::platform {
 
-// Per-instance data of the mesh and sphere shaders (attribute locations 4 to 11).
+// Per-instance data of the mesh and sphere shaders (attribute locations 4 to 14).
 struct MeshInstance {
   float model[16];
+  float normal[12];  // inverse transpose of the model's 3×3 part, three columns padded to 4
   float color[4];
   float emission[4];
   float uvST[4];    // texture scale xy, offset zw

@@ -33,10 +33,15 @@ class Material {
  public:
   enum class Shader : std::uint8_t { Lit, Unlit };
   enum class BlendMode : std::uint8_t { Opaque, Transparent, Additive };
+  // Which faces of a mesh are skipped. Front faces are those wound clockwise as the viewer
+  // sees them (the convention of the engines game content comes from; MeshBuilder follows
+  // it). Culling the back halves the triangles a closed mesh such as a tube costs.
+  enum class CullMode : std::uint8_t { Off, Back, Front };
 
   std::string name;
   Shader shader = Shader::Lit;
   BlendMode blendMode = BlendMode::Opaque;
+  CullMode cullMode = CullMode::Back;
   // Draw order among transparent things is back to front; this goes first (larger: later).
   int renderQueue = 0;
 

@@ -43,7 +43,7 @@ void MeshBuilder::Sphere(MeshData& m, int slices, int stacks) {
   for (int j = 0; j < stacks; ++j)
     for (int i = 0; i < slices; ++i) {
       const auto a = static_cast<std::uint32_t>(j) * row + static_cast<std::uint32_t>(i);
-      QuadIndices(m, a, a + row, a + row + 1, a + 1);
+      QuadIndices(m, a, a + 1, a + row + 1, a + row);
     }
 }
 
@@ -76,7 +76,7 @@ void MeshBuilder::Cylinder(MeshData& m, int slices) {
   }
   for (int i = 0; i < slices; ++i) {
     const auto a = static_cast<std::uint32_t>(i * 2);
-    QuadIndices(m, a, a + 1, a + 3, a + 2);
+    QuadIndices(m, a, a + 2, a + 3, a + 1);
   }
   for (int cap = 0; cap < 2; ++cap) {
     const float y = cap ? 1.0f : -1.0f;

@@ -6,8 +6,9 @@
 
 namespace quorb::platform {
 
-// Procedural meshes in local space with outward normals; each call replaces the mesh's
-// content and bumps its version.
+// Procedural meshes in local space with outward normals and front faces wound clockwise as
+// seen from outside (the renderer's convention); each call replaces the mesh's content and
+// bumps its version.
 class MeshBuilder {
  public:
   // Diameter 1 around the origin; `slices` around y, `stacks` from pole to pole.

@@ -17,7 +17,7 @@ struct MeshVertex {
 
 constexpr std::uint64_t kKeepUnusedFrames = 3;
 constexpr GLuint kFirstInstanceAttribute = 4;
-constexpr GLuint kInstanceAttributes = 8;
+constexpr GLuint kInstanceAttributes = 11;
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 

@@ -3,7 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -69,8 +69,11 @@ vec3 Shade(vec3 base, vec3 n, vec3 worldPos, float gloss) {
       att = x * x;
     }
     float ndl = max(dot(n, l), 0.0);
-    float spec = ndl > 0.0 ? pow(max(dot(n, normalize(l + v)), 0.0), mix(8.0, 96.0, gloss)) * gloss : 0.0;
-    c += uLightColor[i].rgb * att * (base * ndl + vec3(spec * 0.5));
+    // A fixed highlight exponent of 32 by squaring: pow() costs a software rasteriser dearly.
+    float s = max(dot(n, normalize(l + v)), 0.0);
+    s *= s; s *= s; s *= s; s *= s; s *= s;
+    float spec = ndl > 0.0 ? s * gloss * 0.5 : 0.0;
+    c += uLightColor[i].rgb * att * (base * ndl + vec3(spec));
   }
   return c;
 }
@@ -81,11 +84,19 @@ layout(location = 4) in vec4 iModel0;
 layout(location = 5) in vec4 iModel1;
 layout(location = 6) in vec4 iModel2;
 layout(location = 7) in vec4 iModel3;
-layout(location = 8) in vec4 iColor;
-layout(location = 9) in vec4 iEmission;
-layout(location = 10) in vec4 iUvST;
-layout(location = 11) in vec4 iParams;
+layout(location = 8) in vec3 iNormal0;
+layout(location = 9) in vec3 iNormal1;
+layout(location = 10) in vec3 iNormal2;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec4 iEmission;
+layout(location = 13) in vec4 iUvST;
+layout(location = 14) in vec4 iParams;
 )";
+
+// Shaders come in two builds: with a texture, and without one (no sampling, and for spheres
+// no texture coordinates either), since software rasterisers pay for every instruction per
+// pixel.
+constexpr const char* kTextured = "#define TEXTURED 1\n";
 
 constexpr const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
@@ -103,7 +114,7 @@ void main() {
   mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 w = m * vec4(aPos, 1.0);
   vWorld = w.xyz;
-  vNormal = transpose(inverse(mat3(m))) * aNormal;
+  vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
   vUv = aUv * iUvST.xy + iUvST.zw;
   vColor = aColor * iColor;
   vEmission = iEmission.rgb;
@@ -122,7 +133,11 @@ flat in vec2 vParams;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
   vec4 base = texture(uTex, vUv) * vColor;
+#else
+  vec4 base = vColor;
+#endif
   vec3 rgb = vParams.x > 0.5 ? Shade(base.rgb, normalize(vNormal), vWorld, vParams.y) : base.rgb;
   fragColor = vec4(rgb + vEmission, base.a);
 }
@@ -137,19 +152,19 @@ layout(location = 0) in vec3 aCorner;
 uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
 uniform vec3 uCameraUp;
-out vec3 vWorld;
-flat out vec4 vInv0;
-flat out vec4 vInv1;
-flat out vec4 vInv2;
-flat out vec4 vInv3;
+out vec3 vRayWorld;     // from the camera to this point of the quad
+out vec3 vRayObject;    // the same in the sphere's object space (linear, so it interpolates)
+flat out vec3 vOrigin;  // the camera in object space
+flat out vec3 vN0;
+flat out vec3 vN1;
+flat out vec3 vN2;
 flat out vec4 vColor;
 flat out vec3 vEmission;
 flat out vec2 vParams;
 flat out vec4 vUvST;
 void main() {
-  mat4 m = mat4(iModel0, iModel1, iModel2, iModel3);
-  vec3 c = m[3].xyz;
-  float r = 0.5 * max(length(m[0].xyz), max(length(m[1].xyz), length(m[2].xyz)));
+  vec3 c = iModel3.xyz;
+  float r = 0.5 * max(length(iModel0.xyz), max(length(iModel1.xyz), length(iModel2.xyz)));
   vec3 f = c - uCameraPos;
   float d = length(f);
   f /= max(d, 1e-5);
@@ -159,9 +174,13 @@ void main() {
   // Half-size of the outline in the plane through the centre: the tangent cone's radius there.
   float s = d > r * 1.001 ? r * d / sqrt(d * d - r * r) * 1.02 : 0.0;
   vec3 w = c + (side * aCorner.x + up * aCorner.y) * s;
-  vWorld = w;
-  mat4 inv = inverse(m);
-  vInv0 = inv[0]; vInv1 = inv[1]; vInv2 = inv[2]; vInv3 = inv[3];
+  // The inverse of the model's 3×3 part is the transpose of the normal matrix.
+  mat3 n = mat3(iNormal0, iNormal1, iNormal2);
+  mat3 inv = transpose(n);
+  vRayWorld = w - uCameraPos;
+  vRayObject = inv * vRayWorld;
+  vOrigin = inv * (uCameraPos - c);
+  vN0 = iNormal0; vN1 = iNormal1; vN2 = iNormal2;
   vColor = iColor;
   vEmission = iEmission.rgb;
   vParams = iParams.xy;
@@ -171,11 +190,12 @@ void main() {
 )";
 
 constexpr const char* kSphereFs = R"(
-in vec3 vWorld;
-flat in vec4 vInv0;
-flat in vec4 vInv1;
-flat in vec4 vInv2;
-flat in vec4 vInv3;
+in vec3 vRayWorld;
+in vec3 vRayObject;
+flat in vec3 vOrigin;
+flat in vec3 vN0;
+flat in vec3 vN1;
+flat in vec3 vN2;
 flat in vec4 vColor;
 flat in vec3 vEmission;
 flat in vec2 vParams;
@@ -184,19 +204,21 @@ uniform mat4 uViewProj;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
-  mat4 inv = mat4(vInv0, vInv1, vInv2, vInv3);
-  vec3 rdW = vWorld - uCameraPos;
-  vec3 ro = (inv * vec4(uCameraPos, 1.0)).xyz;
-  vec3 rd = (inv * vec4(rdW, 0.0)).xyz;
-  float a = dot(rd, rd), b = dot(ro, rd), c = dot(ro, ro) - 0.25;
+  // The ray camera + t·(quad point − camera) against the object-space sphere of radius 0.5.
+  vec3 rd = vRayObject;
+  float a = dot(rd, rd), b = dot(vOrigin, rd), c = dot(vOrigin, vOrigin) - 0.25;
   float disc = b * b - a * c;
   if (disc < 0.0) discard;
   float t = (-b - sqrt(disc)) / a;
-  vec3 pObj = ro + t * rd;
-  vec3 pW = uCameraPos + t * rdW;  // affine maps keep the ray parameter
-  vec3 n = normalize(transpose(mat3(inv)) * pObj);
+  vec3 pObj = vOrigin + t * rd;
+  vec3 pW = uCameraPos + t * vRayWorld;  // affine maps keep the ray parameter
+  vec3 n = normalize(mat3(vN0, vN1, vN2) * pObj);
+#ifdef TEXTURED
   vec2 uv = vec2(0.5 + atan(pObj.x, pObj.z) * 0.15915494, 0.5 + asin(clamp(pObj.y * 2.0, -1.0, 1.0)) * 0.31830989);
   vec4 base = texture(uTex, uv * vUvST.xy + vUvST.zw) * vColor;
+#else
+  vec4 base = vColor;
+#endif
   vec3 rgb = vParams.x > 0.5 ? Shade(base.rgb, n, pW, vParams.y) : base.rgb;
   fragColor = vec4(rgb + vEmission, base.a);
   vec4 clip = uViewProj * vec4(pW, 1.0);
@@ -254,14 +276,24 @@ struct DrawItem {
   GpuMesh mesh;
   GLuint texture = 0;
   bool sphere = false;
+  bool mirrored = false;  // a negative scale turns the winding over
   Material::BlendMode blend = Material::BlendMode::Opaque;
+  Material::CullMode cull = Material::CullMode::Off;
   int order = 0;       // transparent: render queue or sorting order, drawn in increasing order
   float depth = 0;     // along the camera's forward axis
   std::uint32_t instance = 0;
 };
 
+// CPU time of this thread: what the renderer costs, whatever else the machine is doing.
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
-  return a.mesh.vao == b.mesh.vao && a.texture == b.texture && a.sphere == b.sphere && a.blend == b.blend;
+  return a.mesh.vao == b.mesh.vao && a.texture == b.texture && a.sphere == b.sphere && a.blend == b.blend &&
+         a.cull == b.cull && a.mirrored == b.mirrored;
 }
 
 Color Mul(Color a, Color b) { return a * b; }
@@ -290,8 +322,10 @@ struct RenderSystem::Impl {
   RenderStats stats;
   std::uint64_t frame = 0;
 
-  ShaderProgram meshProgram, sphereProgram, unlitProgram;
-  LitUniforms meshU, sphereU;
+  // Mesh, textured mesh, sphere, textured sphere.
+  ShaderProgram litPrograms[4];
+  LitUniforms litUniforms[4];
+  ShaderProgram unlitProgram;
   GLint unlitViewProj = -1, unlitTex = -1;
   MeshCache meshes;
   TextureCache textures;
@@ -336,12 +370,15 @@ struct RenderSystem::Impl {
 // [SECTION] Set-up
 
 bool RenderSystem::Impl::Init(std::string* error) {
-  if (!meshProgram.Build("mesh", Source({kInstanceInputs, kMeshVs}), Source({kLighting, kMeshFs}), error) ||
-      !sphereProgram.Build("sphere", Source({kInstanceInputs, kSphereVs}), Source({kLighting, kSphereFs}), error) ||
-      !unlitProgram.Build("unlit", Source({kUnlitVs}), Source({kUnlitFs}), error))
-    return false;
-  meshU.Find(meshProgram);
-  sphereU.Find(sphereProgram);
+  const char* names[4] = {"mesh", "textured mesh", "sphere", "textured sphere"};
+  for (int i = 0; i < 4; ++i) {
+    const bool sphere = i >= 2, textured = i % 2 == 1;
+    const std::string vs = Source({kInstanceInputs, sphere ? kSphereVs : kMeshVs});
+    const std::string fs = Source({textured ? kTextured : "", kLighting, sphere ? kSphereFs : kMeshFs});
+    if (!litPrograms[i].Build(names[i], vs, fs, error)) return false;
+    litUniforms[i].Find(litPrograms[i]);
+  }
+  if (!unlitProgram.Build("unlit", Source({kUnlitVs}), Source({kUnlitFs}), error)) return false;
   unlitViewProj = unlitProgram.Uniform("uViewProj");
   unlitTex = unlitProgram.Uniform("uTex");
   meshes.Init();
@@ -407,12 +444,27 @@ void RenderSystem::Impl::AddMeshInstance(DrawItem item, const Mat4& model, const
                                          Vec2 uvScale, Vec2 uvOffset) {
   MeshInstance inst;
   std::copy(&model.m[0][0], &model.m[0][0] + 16, inst.model);
+  // Normals go through the inverse transpose of the 3×3 part: its columns are the cross
+  // products of the other two columns over the determinant.
+  const Vec3 a{model.m[0][0], model.m[0][1], model.m[0][2]}, b{model.m[1][0], model.m[1][1], model.m[1][2]},
+      cc{model.m[2][0], model.m[2][1], model.m[2][2]};
+  const Vec3 bc = Vec3::Cross(b, cc), ca = Vec3::Cross(cc, a), ab = Vec3::Cross(a, b);
+  const float det = Vec3::Dot(a, bc);
+  const float inv = std::fabs(det) > 1e-12f ? 1.0f / det : 0.0f;
+  const Vec3 cols[3] = {bc * inv, ca * inv, ab * inv};
+  for (int k = 0; k < 3; ++k) {
+    inst.normal[k * 4] = cols[k].x;
+    inst.normal[k * 4 + 1] = cols[k].y;
+    inst.normal[k * 4 + 2] = cols[k].z;
+    inst.normal[k * 4 + 3] = 0;
+  }
   Store(inst.color, Mul(m.color(), tint));
   Store(inst.emission, m.GetColor(Material::kEmissionColor));
   inst.uvST[0] = uvScale.x; inst.uvST[1] = uvScale.y; inst.uvST[2] = uvOffset.x; inst.uvST[3] = uvOffset.y;
   inst.params[0] = m.shader == Material::Shader::Lit ? 1.0f : 0.0f;
   inst.params[1] = Mathf::Clamp01(m.GetFloat(Material::kGlossiness));
   inst.params[2] = inst.params[3] = 0;
+  item.mirrored = det < 0;
   item.instance = static_cast<std::uint32_t>(instances.size());
   item.depth = Vec3::Dot(Vec3{model.m[3][0], model.m[3][1], model.m[3][2]} - camPos, camForward);
   instances.push_back(inst);
@@ -438,6 +490,7 @@ void RenderSystem::Impl::BuildItems(const Camera& cam) {
     const Material& m = r->drawMaterial() ? *r->drawMaterial() : DefaultLit();
     item.texture = textures.Get(m.mainTexture()).id;
     item.blend = m.blendMode;
+    item.cull = item.sphere ? Material::CullMode::Off : m.cullMode;
     item.order = m.renderQueue;
     AddMeshInstance(item, r->transform()->localToWorldMatrix(), m, Color::White(), m.GetTextureScale(Material::kMainTex),
                     m.mainTextureOffset());
@@ -468,13 +521,16 @@ void RenderSystem::Impl::BuildItems(const Camera& cam) {
 
 void RenderSystem::Impl::DrawItems(Color ambient) {
   if (items.empty()) return;
+  const double sortStarted = ThreadCpuMs();
   auto opaqueEnd = std::partition(items.begin(), items.end(),
                                   [](const DrawItem& i) { return i.blend == Material::BlendMode::Opaque; });
   // Opaque: grouped by what can share one instanced draw.
   std::sort(items.begin(), opaqueEnd, [](const DrawItem& a, const DrawItem& b) {
     if (a.sphere != b.sphere) return a.sphere;
     if (a.mesh.vao != b.mesh.vao) return a.mesh.vao < b.mesh.vao;
-    return a.texture < b.texture;
+    if (a.texture != b.texture) return a.texture < b.texture;
+    if (a.cull != b.cull) return a.cull < b.cull;
+    return a.mirrored < b.mirrored;
   });
   // See-through: back to front within each order, so blending composes correctly.
   std::sort(opaqueEnd, items.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -483,6 +539,7 @@ void RenderSystem::Impl::DrawItems(Color ambient) {
   });
   sortedInstances.clear();
   for (const DrawItem& i : items) sortedInstances.push_back(instances[i.instance]);
+  stats.buildMilliseconds += ThreadCpuMs() - sortStarted;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   const std::size_t bytes = sortedInstances.size() * sizeof(MeshInstance);
   if (bytes > instanceBytes) {
@@ -498,14 +555,24 @@ void RenderSystem::Impl::DrawItems(Color ambient) {
     std::size_t j = i + 1;
     while (j < items.size() && (j < opaqueCount) == (i < opaqueCount) && SameBatch(items[i], items[j])) ++j;
     const DrawItem& first = items[i];
-    const ShaderProgram* program = first.sphere ? &sphereProgram : &meshProgram;
+    const int variant = (first.sphere ? 2 : 0) + (first.texture != textures.white().id ? 1 : 0);
+    const ShaderProgram* program = &litPrograms[variant];
     if (program != bound) {
       program->Use();
-      SetLitUniforms(first.sphere ? sphereU : meshU, ambient);
+      SetLitUniforms(litUniforms[variant], ambient);
       bound = program;
     }
     ApplyBlend(first.blend);
     glDepthMask(first.blend == Material::BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+    if (first.cull == Material::CullMode::Off) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+      glCullFace(first.cull == Material::CullMode::Back ? GL_BACK : GL_FRONT);
+      // The projection keeps the camera's handedness, so clockwise on screen is clockwise as
+      // seen; a mirrored object turns its triangles over.
+      glFrontFace(first.mirrored ? GL_CCW : GL_CW);
+    }
     glBindTexture(GL_TEXTURE_2D, first.texture);
     glBindVertexArray(first.mesh.vao);
     first.mesh.BindInstances(instanceBuffer, static_cast<std::uint32_t>(i));
@@ -517,6 +584,7 @@ void RenderSystem::Impl::DrawItems(Color ambient) {
     i = j;
   }
   glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
 }
 
 // [SECTION] Lines, particles and text meshes
@@ -776,7 +844,7 @@ void RenderSystem::Impl::BuildUi(const UiDrawList& list, float scaleX, float sca
 // [SECTION] Frame
 
 void RenderSystem::Impl::Render(Color ambient) {
-  const auto started = std::chrono::steady_clock::now();
+  const double started = ThreadCpuMs();
   stats = {};
   ++frame;
   const int w = surface->pixelWidth(), h = surface->pixelHeight();
@@ -824,9 +892,13 @@ void RenderSystem::Impl::Render(Color ambient) {
     camRight = t->right();
     camUp = t->up();
     viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
+    double t0 = ThreadCpuMs();
     BuildItems(*cam);
+    stats.buildMilliseconds += ThreadCpuMs() - t0;
     DrawItems(ambient);
+    t0 = ThreadCpuMs();
     BuildWorldQuads(*cam);
+    stats.buildMilliseconds += ThreadCpuMs() - t0;
     glDepthMask(GL_FALSE);
     DrawQuads(worldQuads, viewProj);
     glDepthMask(GL_TRUE);
@@ -835,7 +907,9 @@ void RenderSystem::Impl::Render(Color ambient) {
     // The UI works in window pixels (the Screen's size), which are fewer than the drawable's
     // on a high-density display.
     const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    const double t0 = ThreadCpuMs();
     BuildUi(*ui, static_cast<float>(w) / sw, static_cast<float>(h) / sh, h);
+    stats.buildMilliseconds += ThreadCpuMs() - t0;
     glDisable(GL_DEPTH_TEST);
     // Window pixels, origin top left, to clip space.
     Mat4 ortho;
@@ -849,8 +923,7 @@ void RenderSystem::Impl::Render(Color ambient) {
   glDisable(GL_BLEND);
   glBindVertexArray(0);
   meshes.EndFrame(frame);
-  stats.cpuMilliseconds =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  stats.cpuMilliseconds = ThreadCpuMs() - started;
 }
 
 RenderSystem::RenderSystem() : impl(std::make_unique<Impl>()) {}

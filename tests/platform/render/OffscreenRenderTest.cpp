@@ -163,6 +163,26 @@ TEST_F(RenderOffscreenTest, EmissionTransparencyAndLights) {
   (void)lit;
 }
 
+TEST_F(RenderOffscreenTest, BackFacesAreCulledAndMirroringKeepsFrontFaces) {
+  MakeCamera();
+  MeshRenderer* away = MakeMesh(BuiltinMesh::Quad, {-3, 0, 0}, 2, Color::Red());
+  away->transform()->SetRotation(Quat::Euler(0, 180, 0));  // its front now faces away
+  away->material()->shader = Material::Shader::Unlit;
+  MeshRenderer* mirrored = MakeMesh(BuiltinMesh::Quad, {3, 0, 0}, 2, Color::Green());
+  mirrored->transform()->SetLocalScale({-2, 2, 2});
+  mirrored->material()->shader = Material::Shader::Unlit;
+  // Closed built-in meshes are wound so that culling keeps their outside.
+  MeshRenderer* box = MakeMesh(BuiltinMesh::Box, {0, 4, 0}, 2, Color::Blue());
+  box->material()->shader = Material::Shader::Unlit;
+  Frames(1);
+  EXPECT_PRED2(Near, At({-3, 0, 0}), Color::Black()) << "back face culled";
+  EXPECT_PRED2(Near, At({3, 0, 0}), Color::Green()) << "a mirrored front face is still a front face";
+  EXPECT_PRED2(Near, At({0, 4, 0}), Color::Blue());
+  away->material()->cullMode = Material::CullMode::Off;
+  Frames(1);
+  EXPECT_PRED2(Near, At({-3, 0, 0}), Color::Red());
+}
+
 TEST_F(RenderOffscreenTest, ChangedMeshDataIsUploadedAgain) {
   MakeCamera();
   GameObject* go = GameObject::Create("track");
@@ -176,6 +196,7 @@ TEST_F(RenderOffscreenTest, ChangedMeshDataIsUploadedAgain) {
     m.positions = {{cx - 1, -1, 0}, {cx + 1, -1, 0}, {cx + 1, 1, 0}, {cx - 1, 1, 0}};
     m.indices = {0, 1, 2, 0, 2, 3};
   };
+  r->material()->cullMode = Material::CullMode::Off;  // content of unknown winding
   square(-3);
   Frames(1);
   EXPECT_PRED2(Near, At({-3, 0, 0}), Color::Yellow());
