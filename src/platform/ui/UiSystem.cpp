@@ -131,7 +131,7 @@ void UiSystem::VisitNode(const Transform& node, const Mat4& world, RectTransform
 }
 
 void UiSystem::Emit(Graphic& graphic, const Mat4& world, const Rect& rect, const Group& group) {
-  if (graphic.raycastTarget && group.blocksRaycasts) raycastables.push_back({&graphic, world, rect});
+  if (graphic.raycastTarget && group.blocksRaycasts) raycastables.push_back({Handle<Graphic>(&graphic), world, rect});
 
   Color color = graphic.color * graphic.tint;
   color.a *= graphic.fadeAlpha * group.alpha;
@@ -171,7 +171,7 @@ GameObject* UiSystem::Raycast(Vec2 screenPosition) const {
   for (auto it = raycastables.rbegin(); it != raycastables.rend(); ++it) {
     Vec2 local;
     if (RectTransform::ScreenToLocal(it->world, screenPosition, local) && it->rect.Contains(local))
-      return it->graphic->gameObject();
+      if (const Graphic* g = it->graphic.Get()) return g->gameObject();
   }
   return nullptr;
 }

@@ -25,6 +25,7 @@
 #include "platform/math/Mat4.h"
 #include "platform/math/Vec2.h"
 #include "platform/scene/EngineSystem.h"
+#include "platform/scene/Handle.h"
 #include "platform/ui/MonospaceTextMeasurer.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Rect.h"
@@ -78,7 +79,8 @@ class UiSystem : public EngineSystem {
   // Drag distance in pixels before a press becomes a drag.
   float pixelDragThreshold = 10;
 
-  // The topmost raycast target under a screen point, as of the last layout.
+  // The topmost raycast target under a screen point, as of the last layout (objects
+  // destroyed since are skipped).
   GameObject* Raycast(Vec2 screenPosition) const;
   // Whether the pointer is over a UI raycast target (so the game can ignore it).
   bool IsPointerOverGameObject(int pointerId = PointerEventData::kMouseLeft) const;
@@ -105,7 +107,7 @@ class UiSystem : public EngineSystem {
     int pointerId;
   };
   struct Raycastable {
-    Graphic* graphic;
+    Handle<Graphic> graphic;  // may be destroyed after the layout that listed it
     Mat4 world;
     Rect rect;
   };
