@@ -1,0 +1,142 @@
+#include "core/Ball.h"
+
+#include "core/BallColoredComponentsManager.h"
+#include "core/GameManager.h"
+#include "core/PlayFieldHooks.h"
+#include "platform/audio/AudioHub.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/spline/PathCursor.h"
+#include "platform/tween/Tween.h"
+#include "presentation/PoolManager.h"
+
+namespace quorb {
+
+using platform::GameObject;
+using platform::Quat;
+using platform::Vec3;
+
+platform::Event<Ball*> Ball::OnBonusBallStateChanged;
+
+namespace {
+// Below this squared length a visual counts as sitting on its ball.
+constexpr float kVisualOffsetTolerance = 1e-10f;
+}  // namespace
+
+platform::TrackSpline* Ball::track() const { return _cursor ? _cursor->track() : nullptr; }
+
+double Ball::position() const { return _cursor ? _cursor->distance() : 0.0; }
+
+void Ball::SetIsBonusBall(bool value) {
+  _isBonusBall = value;
+  OnBonusBallStateChanged.Raise(this);
+}
+
+void Ball::Awake() {
+  _cursor = gameObject()->GetComponent<platform::PathCursor>();
+  if (!_cursor) _cursor = gameObject()->AddComponent<platform::PathCursor>();
+}
+
+void Ball::SetNewConfig(const BallConfig& config, bool updateVisualWithEffect) {
+  _ballConfig = config;
+  UpdateVisual(updateVisualWithEffect);
+  onOnBallConfigChanged.Raise(config);
+  if (colorChanged && GameManager::Instance) GameManager::Instance->UpdateColors();
+}
+
+void Ball::UpdateVisual(bool updateVisualWithEffect) {
+  ClearVisuals();
+  if (_ballConfig.ballType == BallType::Special) return;
+  _ballColoredComponents = &BallColoredComponentsManager::GetBallComponentsByConfig(_ballConfig);
+  const Vec3 at = transform()->position();
+  GameObject* visual = Pool::PoolManager::GetObjectForType(_ballColoredComponents->ballVisualTemplate.Template, false,
+                                                          at, Quat::Identity());
+  if (visual) {
+    platform::Transform* vt = visual->transform();
+    vt->SetParent(transform(), true);
+    vt->SetLocalPosition(Vec3::Zero());
+    vt->SetLocalRotation(Quat::Identity());
+    vt->SetLocalScale(Vec3::One());
+    _ballVisualInstantiated = visual;
+  }
+  if (_initialized && updateVisualWithEffect)
+    Pool::PoolManager::GetObjectForType(_ballColoredComponents->colorChangedTemplate.Template, false, at,
+                                        Quat::Identity());
+}
+
+void Ball::SetPositionAndActivate(const BallConfig& config, float newPosition, platform::TrackSpline* onTrack) {
+  SetIsBonusBall(false);
+  colorChanged = false;
+  if (_collider) _collider->SetEnabled(config.ballType != BallType::Final);
+  specialBallLink = nullptr;
+  SetNewConfig(config, true);
+  _cursor->SetTrack(onTrack);
+  _cursor->SetDistance(newPosition);
+  _initialized = true;
+  if (newPosition > 0 && !_plasedSound.empty())
+    if (platform::AudioHub* hub = platform::AudioHub::Instance()) hub->PlaySound(_plasedSound, 1);
+}
+
+void Ball::Destroy() {
+  if (_ballConfig.ballType == BallType::Special) {
+    OnSpecialBallBallTriggered.Raise(false, BallColor::Red);
+  } else if (_ballColoredComponents) {
+    Pool::PoolManager::GetObjectForType(_ballColoredComponents->explosionTemplate, false, transform()->position(),
+                                        Quat::Identity());
+  }
+  if (_isBonusBall) {
+    PlayFieldHooks::spawnBonusOnPos(transform()->position());
+    SetIsBonusBall(false);
+  }
+}
+
+void Ball::ClearVisualsAndPool() {
+  ClearVisuals();
+  if (_ballConfig.ballType == BallType::Special && specialBallLink)
+    PlayFieldHooks::removeSpecialBallQuietly(specialBallLink);
+  Pool::PoolManager::PoolObject(gameObject());
+}
+
+void Ball::ClearVisuals() {
+  GameObject* visual = _ballVisualInstantiated.Get();
+  if (!visual) return;
+  visualScaleTweener.Complete(true);
+  visualScaleTweener.Reset();
+  Pool::PoolManager::PoolObject(visual);
+  _ballVisualInstantiated.Reset();
+}
+
+void Ball::DoBounceScale(Vec3 startScale, Vec3 targetScale, float duration) {
+  GameObject* visual = _ballVisualInstantiated.Get();
+  if (!visual) return;
+  visual->transform()->SetLocalScale(startScale);
+  visualScaleTweener =
+      platform::Tween::Scale(visual->transform(), targetScale, duration).SetEase(platform::Ease::OutElastic);
+}
+
+void Ball::OnDisable() {
+  if (_cursor) _cursor->SetTrack(nullptr);
+  _initialized = false;
+  specialBallLink = nullptr;
+}
+
+// Effects elsewhere (special balls, tweens) may re-parent or move the visual; this keeps it on
+// the ball.
+void Ball::Update() {
+  if (!_initialized) return;
+  GameObject* visual = _ballVisualInstantiated.Get();
+  if (!visual) return;
+  platform::Transform* vt = visual->transform();
+  if (vt->parent() != transform()) {
+    vt->SetParent(transform(), true);
+    vt->SetLocalRotation(Quat::Identity());
+    vt->SetLocalScale(Vec3::One());
+    platform::Log::Warning("[Ball] WTF: " + gameObject()->name);
+  }
+  if (vt->localPosition().SqrMagnitude() >= kVisualOffsetTolerance) {
+    vt->SetLocalPosition(Vec3::Zero());
+    platform::Log::Warning("[Ball] WTF2: " + gameObject()->name);
+  }
+}
+
+}  // namespace quorb

@@ -1,0 +1,85 @@
+#pragma once
+#include <string>
+
+#include "core/BallColoredComponents.h"
+#include "core/BallConfig.h"
+#include "platform/events/Event.h"
+#include "platform/math/Vec3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace quorb {
+
+namespace platform {
+class GameObject;
+class PathCursor;
+class TrackSpline;
+}  // namespace platform
+
+class SpecialBall;
+
+// One ball on a track. Every ball is a pooled copy of the one ball template; its look (the
+// visual) is a separate pooled object chosen by its configuration from the ball components
+// table and hung under the ball. The ball stands where its cursor (distance mode) puts it.
+class Ball : public platform::Component {
+ public:
+  std::string _plasedSound;  // played when the ball is placed past the track start
+  bool colorChanged = false;
+  // The special-ball component riding on this ball, if any. Special balls are components of
+  // their own objects; the link is cleared whenever the ball is placed or pooled.
+  SpecialBall* specialBallLink = nullptr;
+  platform::TweenHandle visualScaleTweener;
+
+  static platform::Event<Ball*> OnBonusBallStateChanged;
+  platform::Event<bool, BallColor> OnSpecialBallBallTriggered;
+  platform::Event<> OnSpecialBallHitTriggered;
+  platform::Event<BallConfig> onOnBallConfigChanged;
+
+  const BallConfig& ballConfig() const { return _ballConfig; }
+  bool isBonusBall() const { return _isBonusBall; }
+  // Raises OnBonusBallStateChanged, also when the value does not change.
+  void SetIsBonusBall(bool value);
+  platform::GameObject* ballVisual() const { return _ballVisualInstantiated.Get(); }
+  platform::PathCursor* cursor() const { return _cursor; }
+  // The track the ball stands on (nothing while it rests in the pool).
+  platform::TrackSpline* track() const;
+  // Distance from the track start in world units.
+  double position() const;
+  bool initialized() const { return _initialized; }
+  // The collider that shots hit; the ball template's factory sets it when it adds one.
+  void SetCollider(platform::Component* collider) { _collider = collider; }
+  platform::Component* collider() const { return _collider; }
+
+  // [SECTION] Operations
+  void SetPositionAndActivate(const BallConfig& config, float newPosition, platform::TrackSpline* track);
+  void SetNewConfig(const BallConfig& config, bool updateVisualWithEffect);
+  void UpdateVisual(bool updateVisualWithEffect);
+  void Destroy();
+  void ClearVisualsAndPool();
+  void ClearVisuals();
+  void TriggerSpecialBall(bool fromBonus, BallColor color) { OnSpecialBallBallTriggered.Raise(fromBonus, color); }
+  void TriggerHitSpecialBall() { OnSpecialBallHitTriggered.Raise(); }
+  void DoBounceScale(platform::Vec3 startScale, platform::Vec3 targetScale, float duration);
+  void SetSpecialBallLink(SpecialBall* specialBall) { specialBallLink = specialBall; }
+
+  // [SECTION] Call-backs
+  void Awake() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  friend class GameManager;
+
+  BallConfig _ballConfig;
+  bool _isBonusBall = false;
+  const BallColoredComponents* _ballColoredComponents = nullptr;
+  platform::Handle<platform::GameObject> _ballVisualInstantiated;
+  platform::PathCursor* _cursor = nullptr;  // on the ball's own object: lives as long as the ball
+  platform::Component* _collider = nullptr;
+  bool _initialized = false;
+  // Set only inside one removal, to take the listed balls out of their chains in one pass.
+  bool removalMark = false;
+};
+
+}  // namespace quorb

@@ -1,0 +1,101 @@
+#include "core/BallColoredComponentsList.h"
+
+#include "core/ContentReader.h"
+#include "platform/app/Assets.h"
+
+namespace quorb {
+
+namespace {
+
+std::optional<BallType> ParseBallType(std::string_view s) {
+  if (s == "Common") return BallType::Common;
+  if (s == "Bonus") return BallType::Bonus;
+  if (s == "Final") return BallType::Final;
+  if (s == "Special") return BallType::Special;
+  return std::nullopt;
+}
+
+std::optional<BonusType> ParseBonusType(std::string_view s) {
+  static constexpr std::pair<std::string_view, BonusType> kNames[] = {
+      {"None", BonusType::None},   {"Bomb", BonusType::Bomb},           {"ColorBomb", BonusType::ColorBomb},
+      {"Rewind", BonusType::Rewind}, {"Laser", BonusType::Laser},       {"TimePause", BonusType::TimePause},
+      {"Repaint", BonusType::Repaint}};
+  for (const auto& [name, value] : kNames)
+    if (name == s) return value;
+  return std::nullopt;
+}
+
+void ReadEntry(ContentReader& in, const nlohmann::json& row, const std::string& path, std::string_view key,
+               ObjectPoolEntry* out) {
+  auto it = row.find(key);
+  if (!in.ok() || it == row.end() || it->is_null()) return;
+  const std::string field = ContentReader::Member(path, key);
+  if (!in.RequireObject(*it, field)) return;
+  in.RejectUnknown(*it, field, {"Template", "Count"});
+  in.String(*it, field, "Template", &out->Template);
+  in.Int(*it, field, "Count", &out->Count, false, 0);
+}
+
+}  // namespace
+
+std::optional<BallColoredComponentsList> BallColoredComponentsList::FromJson(const nlohmann::json& table,
+                                                                             std::string_view file,
+                                                                             std::string* error) {
+  ContentReader in{std::string(file)};
+  BallColoredComponentsList list;
+  if (in.RequireObject(table, "")) {
+    in.RejectUnknown(table, "", {"ballColoredComponents"});
+    auto rows = table.find("ballColoredComponents");
+    if (in.ok() && (rows == table.end() || !rows->is_array()))
+      in.Fail("ballColoredComponents", "must be a list of rows");
+    for (size_t i = 0; in.ok() && i < rows->size(); ++i) {
+      const nlohmann::json& row = (*rows)[i];
+      const std::string path = ContentReader::Index("ballColoredComponents", i);
+      if (!in.RequireObject(row, path)) break;
+      in.RejectUnknown(row, path,
+                       {"name", "ballType", "bonunsType", "ballColor", "ballVisualTemplate", "projectileTemplate",
+                        "colorChangedTemplate", "explosionTemplate", "lineObject", "soulTemplate", "look"});
+      BallColoredComponents r;
+      in.String(row, path, "name", &r.name);
+      std::string type = "Common", bonus = "None", color = "Red";
+      in.String(row, path, "ballType", &type);
+      in.String(row, path, "bonunsType", &bonus);
+      in.String(row, path, "ballColor", &color);
+      if (!in.ok()) break;
+      if (auto t = ParseBallType(type)) r.ballType = *t;
+      else in.Fail(ContentReader::Member(path, "ballType"), "must be Common, Bonus, Final or Special");
+      if (auto b = ParseBonusType(bonus)) r.bonunsType = *b;
+      else in.Fail(ContentReader::Member(path, "bonunsType"), "unknown bonus type '" + bonus + "'");
+      if (auto c = ParseBallColor(color)) r.ballColor = *c;
+      else in.Fail(ContentReader::Member(path, "ballColor"), "unknown colour '" + color + "'");
+      ReadEntry(in, row, path, "ballVisualTemplate", &r.ballVisualTemplate);
+      ReadEntry(in, row, path, "projectileTemplate", &r.projectileTemplate);
+      ReadEntry(in, row, path, "colorChangedTemplate", &r.colorChangedTemplate);
+      ReadEntry(in, row, path, "soulTemplate", &r.soulTemplate);
+      in.String(row, path, "explosionTemplate", &r.explosionTemplate);
+      in.String(row, path, "lineObject", &r.lineObject);
+      platform::Vec3 look{1, 1, 1};
+      in.Vec3(row, path, "look", &look);
+      r.lookColor = {look.x, look.y, look.z, 1};
+      list.ballColoredComponents.push_back(std::move(r));
+    }
+  }
+  if (!in.ok()) {
+    if (error) *error = in.error();
+    return std::nullopt;
+  }
+  return list;
+}
+
+std::optional<BallColoredComponentsList> BallColoredComponentsList::Load(const std::string& relativePath,
+                                                                         std::string* error) {
+  std::string why;
+  auto table = platform::Assets::LoadJson(relativePath, &why);
+  if (!table) {
+    if (error) *error = why;
+    return std::nullopt;
+  }
+  return FromJson(*table, relativePath, error);
+}
+
+}  // namespace quorb

@@ -1,0 +1,342 @@
+#include "core/LevelTemplate.h"
+
+#include <memory>
+
+#include "core/ContentReader.h"
+#include "core/DelayedSplineFollower.h"
+#include "core/MagnetEffect.h"
+#include "core/SplineComponentsInstantiating.h"
+#include "core/SplinesComputerSetter.h"
+#include "core/TubeMover.h"
+#include "platform/app/Assets.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TemplateRegistry.h"
+#include "platform/spline/PathCursor.h"
+#include "platform/spline/PathFollower.h"
+#include "platform/spline/TrackSpline.h"
+#include "platform/spline/TubeMesh.h"
+
+namespace quorb {
+
+using platform::GameObject;
+using platform::Vec3;
+
+namespace {
+
+constexpr int kMinTrackPoints = 2;
+constexpr float kRunnerScale = 0.8f;           // world units across
+constexpr float kRunnerLightIntensity = 2.0f;
+constexpr float kRunnerLightRange = 6.0f;      // world units
+const platform::Color kRunnerColor{1.0f, 0.85f, 0.4f, 1.0f};
+
+void ReadPoints(ContentReader& in, const nlohmann::json& object, const std::string& path,
+                std::vector<Vec3>* out) {
+  const std::string field = ContentReader::Member(path, "points");
+  auto it = object.find("points");
+  if (!in.ok()) return;
+  if (it == object.end()) {
+    in.Fail(field, "missing");
+    return;
+  }
+  if (!it->is_array()) {
+    in.Fail(field, "must be a list of points [x, y, z]");
+    return;
+  }
+  for (size_t i = 0; in.ok() && i < it->size(); ++i) {
+    Vec3 p;
+    if (in.ReadVec3((*it)[i], ContentReader::Index(field, i), &p)) out->push_back(p);
+  }
+  if (in.ok() && static_cast<int>(out->size()) < kMinTrackPoints)
+    in.Fail(field, "a track needs at least two points (it has " + std::to_string(out->size()) + ")");
+}
+
+void ReadNames(ContentReader& in, const nlohmann::json& object, const std::string& path, std::string_view key,
+               std::vector<std::string>* out) {
+  auto it = object.find(key);
+  if (!in.ok() || it == object.end()) return;
+  const std::string field = ContentReader::Member(path, key);
+  if (!it->is_array()) {
+    in.Fail(field, "must be a list of template names");
+    return;
+  }
+  out->clear();
+  for (size_t i = 0; in.ok() && i < it->size(); ++i) {
+    if (!(*it)[i].is_string() || (*it)[i].get<std::string>().empty()) {
+      in.Fail(ContentReader::Index(field, i), "must be a template name");
+      return;
+    }
+    out->push_back((*it)[i].get<std::string>());
+  }
+}
+
+void RequireTemplate(ContentReader& in, const platform::TemplateRegistry& templates, const std::string& field,
+                     const std::string& name) {
+  if (in.ok() && !name.empty() && !templates.Has(name)) in.Fail(field, "unknown template '" + name + "'");
+}
+
+void ReadTrack(ContentReader& in, const nlohmann::json& t, const std::string& path,
+               const platform::TemplateRegistry& templates, LevelTemplate::TrackData* track) {
+  if (!in.RequireObject(t, path)) return;
+  in.RejectUnknown(t, path,
+                   {"points", "position", "colors", "decorations", "splineStart", "splineEnd",
+                    "showSplineStartObject", "showSplineEndObject"});
+  ReadPoints(in, t, path, &track->points);
+  in.Vec3(t, path, "position", &track->position);
+  if (auto it = t.find("colors"); in.ok() && it != t.end()) {
+    const std::string field = ContentReader::Member(path, "colors");
+    if (!it->is_array() || it->empty()) in.Fail(field, "must be a non-empty list of colours");
+    for (size_t i = 0; in.ok() && i < it->size(); ++i) {
+      const auto& c = (*it)[i];
+      std::optional<BallColor> color = c.is_string() ? ParseBallColor(c.get<std::string>()) : std::nullopt;
+      if (!color)
+        in.Fail(ContentReader::Index(field, i), "must be Red, Green, Blue, Yellow or Magenta");
+      else
+        track->colors.push_back(*color);
+    }
+  }
+  track->decorations = LevelTemplate::DefaultDecorations();
+  track->splineStart = LevelTemplate::DEFAULT_SPLINE_START;
+  track->splineEnd = LevelTemplate::DEFAULT_SPLINE_END;
+  ReadNames(in, t, path, "decorations", &track->decorations);
+  in.String(t, path, "splineStart", &track->splineStart);
+  in.String(t, path, "splineEnd", &track->splineEnd);
+  in.Bool(t, path, "showSplineStartObject", &track->showSplineStartObject);
+  in.Bool(t, path, "showSplineEndObject", &track->showSplineEndObject);
+
+  const std::string decorations = ContentReader::Member(path, "decorations");
+  for (size_t i = 0; i < track->decorations.size(); ++i)
+    RequireTemplate(in, templates, ContentReader::Index(decorations, i), track->decorations[i]);
+  if (track->showSplineStartObject)
+    RequireTemplate(in, templates, ContentReader::Member(path, "splineStart"), track->splineStart);
+  if (track->showSplineEndObject)
+    RequireTemplate(in, templates, ContentReader::Member(path, "splineEnd"), track->splineEnd);
+  // Closing a gap shows the track's magnet tube; a track without one could not be played.
+  if (in.ok()) {
+    bool magnet = false;
+    for (const std::string& d : track->decorations) magnet = magnet || LevelTemplate::CarriesMagnetEffect(templates, d);
+    if (!magnet) in.Fail(decorations, "no decoration carries a magnet effect");
+  }
+}
+
+void ReadRunner(ContentReader& in, const nlohmann::json& content, LevelTemplate::RunnerData* runner) {
+  auto it = content.find("introRunner");
+  if (!in.ok()) return;
+  if (it == content.end()) {
+    in.Fail("introRunner", "missing: a level needs its intro runner to start play");
+    return;
+  }
+  if (!in.RequireObject(*it, "introRunner")) return;
+  in.RejectUnknown(*it, "introRunner", {"delay", "speed", "points"});
+  in.Float(*it, "introRunner", "delay", &runner->delay, false, 0.0f);
+  in.Float(*it, "introRunner", "speed", &runner->speed, false, 0.001f);
+  ReadPoints(in, *it, "introRunner", &runner->points);
+}
+
+void ReadTubeMover(ContentReader& in, const nlohmann::json& content, LevelTemplate::TubeMoverData* mover) {
+  auto it = content.find("tubeMover");
+  if (!in.ok()) return;
+  if (it == content.end()) {
+    in.Fail("tubeMover", "missing: an obstacle is a moving tube segment");
+    return;
+  }
+  if (!in.RequireObject(*it, "tubeMover")) return;
+  const char* p = "tubeMover";
+  in.RejectUnknown(*it, p, {"speed", "from", "to", "length", "startFromEnd", "radius", "color"});
+  in.Float(*it, p, "speed", &mover->speed);
+  in.Float(*it, p, "from", &mover->from, false, 0.0f, 1.0f);
+  in.Float(*it, p, "to", &mover->to, false, 0.0f, 1.0f);
+  in.Float(*it, p, "length", &mover->length, false, 0.0f, 1.0f);
+  in.Bool(*it, p, "startFromEnd", &mover->startFromEnd);
+  in.Float(*it, p, "radius", &mover->radius, false, 0.0f);
+  Vec3 c{mover->color.r, mover->color.g, mover->color.b};
+  in.Vec3(*it, p, "color", &c);
+  mover->color = {c.x, c.y, c.z, 1};
+  if (in.ok() && mover->to - mover->length < mover->from)
+    in.Fail("tubeMover.length", "the segment does not fit between from and to");
+}
+
+}  // namespace
+
+const std::vector<std::string>& LevelTemplate::DefaultDecorations() {
+  static const std::vector<std::string> kDefault{"TrackTube", "MagnetTube"};
+  return kDefault;
+}
+
+std::string LevelTemplate::RelativePath(std::string_view templateName) {
+  return "level_templates/" + std::string(templateName) + ".json";
+}
+
+bool LevelTemplate::CarriesMagnetEffect(const platform::TemplateRegistry& templates, std::string_view templateName) {
+  const platform::TemplateRegistry::Factory* factory = templates.Get(templateName);
+  if (!factory) return false;
+  // Built under an inactive root, nothing of it wakes up; it is only looked at.
+  GameObject* probe = GameObject::Create("probe");
+  probe->SetActive(false);
+  (*factory)(*probe);
+  const bool found = probe->GetComponentInChildren<MagnetEffect>(true) != nullptr;
+  GameObject::Destroy(probe);
+  return found;
+}
+
+std::optional<LevelTemplate> LevelTemplate::FromJson(const nlohmann::json& content, std::string_view templateName,
+                                                     std::string_view file,
+                                                     const platform::TemplateRegistry& templates,
+                                                     std::string* error) {
+  ContentReader in{std::string(file)};
+  LevelTemplate lt;
+  lt.name = std::string(templateName);
+  if (in.RequireObject(content, "")) {
+    in.RejectUnknown(content, "", {"kind", "setter", "tracks", "spawnPositions", "introRunner", "tubeMover"});
+    std::string kind = "level";
+    in.String(content, "", "kind", &kind);
+    if (in.ok() && kind == "obstacle")
+      lt.kind = Kind::Obstacle;
+    else if (in.ok() && kind != "level")
+      in.Fail("kind", "must be level or obstacle");
+  }
+  if (in.ok() && lt.kind == Kind::Obstacle) {
+    ReadTubeMover(in, content, &lt.tubeMover);
+  } else if (in.ok()) {
+    if (auto s = content.find("setter"); s != content.end() && in.RequireObject(*s, "setter")) {
+      in.RejectUnknown(*s, "setter", {"startLineLengthMultiplier", "levelSpeed", "starsScoresMultiplier"});
+      in.Float(*s, "setter", "startLineLengthMultiplier", &lt.startLineLengthMultiplier, false, 0.0f);
+      in.Float(*s, "setter", "levelSpeed", &lt.levelSpeed, false, 0.0f);
+      in.Float(*s, "setter", "starsScoresMultiplier", &lt.starsScoresMultiplier);
+    }
+    auto tracks = content.find("tracks");
+    if (in.ok() && (tracks == content.end() || !tracks->is_array() || tracks->empty()))
+      in.Fail("tracks", "a level needs at least one track");
+    for (size_t i = 0; in.ok() && i < tracks->size(); ++i) {
+      TrackData track;
+      ReadTrack(in, (*tracks)[i], ContentReader::Index("tracks", i), templates, &track);
+      lt.tracks.push_back(std::move(track));
+    }
+    if (auto sp = content.find("spawnPositions"); in.ok() && sp != content.end()) {
+      if (!sp->is_array()) in.Fail("spawnPositions", "must be a list");
+      for (size_t i = 0; in.ok() && i < sp->size(); ++i) {
+        const std::string path = ContentReader::Index("spawnPositions", i);
+        if (!in.RequireObject((*sp)[i], path)) break;
+        in.RejectUnknown((*sp)[i], path, {"spawnObject", "position"});
+        SpawnData spawn;
+        std::string what = "Player";
+        in.String((*sp)[i], path, "spawnObject", &what);
+        if (what == "Item")
+          spawn.spawnObject = SpawnObject::Item;
+        else if (what != "Player")
+          in.Fail(ContentReader::Member(path, "spawnObject"), "must be Player or Item");
+        in.Vec3((*sp)[i], path, "position", &spawn.position, true);
+        lt.spawnPositions.push_back(spawn);
+      }
+    }
+    ReadRunner(in, content, &lt.introRunner);
+  }
+  if (!in.ok()) {
+    if (error) *error = in.error();
+    return std::nullopt;
+  }
+  return lt;
+}
+
+std::optional<LevelTemplate> LevelTemplate::Load(std::string_view templateName,
+                                                 const platform::TemplateRegistry& templates, std::string* error) {
+  const std::string path = RelativePath(templateName);
+  std::string why;
+  auto content = platform::Assets::LoadJson(path, &why);
+  if (!content) {
+    if (error) *error = why;
+    return std::nullopt;
+  }
+  return FromJson(*content, templateName, path, templates, error);
+}
+
+void LevelTemplate::Register(platform::TemplateRegistry& templates) const {
+  auto data = std::make_shared<const LevelTemplate>(*this);
+  templates.Register(name, [data](GameObject& root) { data->Build(root); });
+}
+
+void LevelTemplate::Build(GameObject& root) const {
+  if (kind == Kind::Obstacle) {
+    auto* tube = root.AddComponent<platform::TubeMesh>();
+    tube->radius = tubeMover.radius;
+    tube->color = tubeMover.color;
+    tube->changesOften = true;
+    auto* mover = root.AddComponent<TubeMover>();
+    mover->speed = tubeMover.speed;
+    mover->from = tubeMover.from;
+    mover->to = tubeMover.to;
+    mover->length = tubeMover.length;
+    mover->startFromEnd = tubeMover.startFromEnd;
+    // The middle cursor carries whatever rides on the segment (a track colour gate).
+    GameObject* middle = GameObject::Create("Middle");
+    middle->transform()->SetParent(root.transform(), false);
+    auto* cursor = middle->AddComponent<platform::PathCursor>();
+    cursor->SetMode(platform::PathCursor::Mode::Percent);
+    mover->middlePositioner = cursor;
+    return;
+  }
+
+  auto* setter = root.AddComponent<SplinesComputerSetter>();
+  setter->startLineLengthMultiplier = startLineLengthMultiplier;
+  setter->levelSpeed = levelSpeed;
+  setter->starsScoresMultiplier = starsScoresMultiplier;
+
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    const TrackData& data = tracks[i];
+    GameObject* t = GameObject::Create("Track" + std::to_string(i));
+    t->transform()->SetParent(root.transform(), false);
+    t->transform()->SetLocalPosition(data.position);
+    auto* spline = t->AddComponent<platform::TrackSpline>();
+    spline->SetPoints(data.points);
+    auto* decorations = t->AddComponent<SplineComponentsInstantiating>();
+    decorations->templates = data.decorations;
+    decorations->splineStart = data.splineStart;
+    decorations->splineEnd = data.splineEnd;
+    decorations->showSplineStartObject = data.showSplineStartObject;
+    decorations->showSplineEndObject = data.showSplineEndObject;
+    if (!data.colors.empty()) setter->splineSettings.push_back(SplineSettings{spline, data.colors});
+  }
+
+  for (const SpawnData& s : spawnPositions) {
+    GameObject* o = GameObject::Create(s.spawnObject == SpawnObject::Player ? "PlayerSpawn" : "ItemSpawn");
+    o->transform()->SetParent(root.transform(), false);
+    o->transform()->SetLocalPosition(s.position);
+    o->AddComponent<SpawnPosition>()->spawnObject = s.spawnObject;
+  }
+
+  GameObject* pathObject = GameObject::Create("IntroRunnerPath");
+  pathObject->transform()->SetParent(root.transform(), false);
+  auto* path = pathObject->AddComponent<platform::TrackSpline>();
+  path->SetPoints(introRunner.points);
+
+  GameObject* runnerObject = GameObject::Create("IntroRunner");
+  runnerObject->transform()->SetParent(root.transform(), false);
+  GameObject* body = GameObject::Create("RunnerBody");
+  body->transform()->SetParent(runnerObject->transform(), false);
+  body->transform()->SetLocalScale(Vec3::One() * kRunnerScale);
+  auto* follower = body->AddComponent<platform::PathFollower>();
+  follower->followSpeed = introRunner.speed;
+  follower->follow = false;
+  follower->SetTrack(path);
+  auto* look = body->AddComponent<platform::MeshRenderer>();
+  look->SetMesh(platform::BuiltinMesh::Sphere);
+  look->material()->SetColor(kRunnerColor);
+  auto* light = body->AddComponent<platform::Light>();
+  light->color = kRunnerColor;
+  light->intensity = kRunnerLightIntensity;
+  light->range = kRunnerLightRange;
+  auto* trail = body->AddComponent<platform::ParticleSystem>();
+  trail->main.startLifetime = {0.4f, 0.8f};
+  trail->main.startSpeed = {0.2f, 0.6f};
+  trail->main.startSize = {0.1f, 0.25f};
+  trail->main.startColor = kRunnerColor;
+  trail->main.simulationSpace = platform::ParticleSystem::SimulationSpace::World;
+  auto* runner = runnerObject->AddComponent<DelayedSplineFollower>();
+  runner->delay = introRunner.delay;
+  runner->movingObject = body;
+}
+
+}  // namespace quorb

@@ -1,0 +1,106 @@
+#pragma once
+// A level's scene content as content authors write it (assets/level_templates/<name>.json),
+// checked and turned into a template factory.
+//
+// A level template:
+//   { "setter": { "startLineLengthMultiplier": 1, "levelSpeed": 1.2, "starsScoresMultiplier": 1 },
+//     "tracks": [ { "points": [[x, y, z], …],            at least two, local to the track
+//                   "position": [0, 0, 0],               the track object's place (optional)
+//                   "colors": ["Red", "Blue"],           the track's own colours (optional)
+//                   "decorations": ["TrackTube", "MagnetTube"],   pooled per-track templates
+//                   "splineStart": "TrackStartMarker", "splineEnd": "TrackEndMarker",
+//                   "showSplineStartObject": true, "showSplineEndObject": true } ],
+//     "spawnPositions": [ { "spawnObject": "Player", "position": [0, -10, 0] } ],
+//     "introRunner": { "delay": 2, "speed": 12, "points": [[x, y, z], …] } }
+//
+// An obstacle template (named by a level record's "Obstacle"; placed on the level's first track):
+//   { "kind": "obstacle",
+//     "tubeMover": { "speed": 0.2, "from": 0.1, "to": 0.9, "length": 0.1, "startFromEnd": false,
+//                    "radius": 0.45, "color": [0.3, 0.9, 1] } }
+//
+// Everything a level needs to run is checked when the file is read: at least one track, at
+// least two points per track, known colours and templates, a magnet effect among each track's
+// decorations, and an intro runner (the only way from LevelStarting into play).
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/BallColor.h"
+#include "core/SpawnPosition.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vec3.h"
+
+namespace quorb {
+
+namespace platform {
+class GameObject;
+class TemplateRegistry;
+}  // namespace platform
+
+struct LevelTemplate {
+  enum class Kind { Level, Obstacle };
+
+  struct TrackData {
+    std::vector<platform::Vec3> points;
+    platform::Vec3 position{};
+    std::vector<BallColor> colors;  // empty: the level's colours
+    std::vector<std::string> decorations;
+    std::string splineStart;
+    std::string splineEnd;
+    bool showSplineStartObject = true;
+    bool showSplineEndObject = true;
+  };
+  struct SpawnData {
+    SpawnObject spawnObject = SpawnObject::Player;
+    platform::Vec3 position{};
+  };
+  struct RunnerData {
+    float delay = 2;   // seconds
+    float speed = 12;  // world units per second along the path
+    std::vector<platform::Vec3> points;
+  };
+  struct TubeMoverData {
+    float speed = 0.2f, from = 0.1f, to = 0.9f, length = 0.1f;
+    bool startFromEnd = false;
+    float radius = 0.45f;
+    platform::Color color{0.3f, 0.9f, 1.0f, 1.0f};
+  };
+
+  // The decorations a track gets when its entry names none: its tube and its magnet.
+  static const std::vector<std::string>& DefaultDecorations();
+  static constexpr const char* DEFAULT_SPLINE_START = "TrackStartMarker";
+  static constexpr const char* DEFAULT_SPLINE_END = "TrackEndMarker";
+
+  std::string name;
+  Kind kind = Kind::Level;
+  float startLineLengthMultiplier = 1;
+  float levelSpeed = 1;
+  float starsScoresMultiplier = 1;
+  std::vector<TrackData> tracks;
+  std::vector<SpawnData> spawnPositions;
+  RunnerData introRunner;
+  TubeMoverData tubeMover;
+
+  // Checks the file's content against `templates` (the decorations must be known and one of
+  // each track's must carry a magnet effect). On failure nothing, with one line in `error`
+  // naming `file` and the field.
+  static std::optional<LevelTemplate> FromJson(const nlohmann::json& content, std::string_view templateName,
+                                               std::string_view file, const platform::TemplateRegistry& templates,
+                                               std::string* error);
+  // assets/level_templates/<name>.json.
+  static std::optional<LevelTemplate> Load(std::string_view templateName, const platform::TemplateRegistry& templates,
+                                           std::string* error);
+  static std::string RelativePath(std::string_view templateName);
+
+  // Builds the scene content under a template root (the factory's work).
+  void Build(platform::GameObject& root) const;
+  // Registers this template's factory under its name (replacing an earlier one).
+  void Register(platform::TemplateRegistry& templates) const;
+
+  // True when the named template builds an object that carries a magnet effect.
+  static bool CarriesMagnetEffect(const platform::TemplateRegistry& templates, std::string_view templateName);
+};
+
+}  // namespace quorb

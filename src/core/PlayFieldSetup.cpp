@@ -1,0 +1,223 @@
+#include "core/PlayFieldSetup.h"
+
+#include <filesystem>
+#include <string_view>
+
+#include "core/Ball.h"
+#include "core/BallColoredComponentsManager.h"
+#include "core/ContentReader.h"
+#include "core/GameManager.h"
+#include "core/LevelTemplate.h"
+#include "core/MagnetEffect.h"
+#include "core/PlayFieldHooks.h"
+#include "core/UpdateProvider.h"
+#include "platform/app/Assets.h"
+#include "platform/log/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/spline/PathCursor.h"
+#include "platform/spline/TubeMesh.h"
+#include "progress/GameSceneLoader.h"
+
+namespace quorb {
+
+using platform::GameObject;
+using platform::Vec3;
+
+std::optional<std::pair<GameMode, int>> PlayFieldSetup::levelInPlay;
+std::optional<std::pair<GameMode, int>> PlayFieldSetup::requested;
+
+namespace {
+
+constexpr const char* kTag = "[PlayFieldSetup] ";
+constexpr const char* kPlacedSound = "vfx_ball_placed";
+constexpr float kTrackTubeRadius = 0.08f;    // world units
+constexpr float kMagnetTubeRadius = 0.34f;   // world units: wraps the balls of a closing gap
+constexpr float kMarkerScale = 0.35f;        // world units
+const platform::Color kTrackTubeColor{0.35f, 0.38f, 0.45f, 1.0f};
+const platform::Color kMagnetColor{0.55f, 0.85f, 1.0f, 0.45f};
+const platform::Color kStartMarkerColor{0.4f, 0.9f, 0.5f, 1.0f};
+const platform::Color kEndMarkerColor{0.9f, 0.3f, 0.25f, 1.0f};
+
+void MakeMarker(GameObject& root, double percent, platform::Color color) {
+  auto* cursor = root.AddComponent<platform::PathCursor>();
+  cursor->SetMode(platform::PathCursor::Mode::Percent);
+  cursor->SetPercent(percent);
+  root.transform()->SetLocalScale(Vec3::One() * kMarkerScale);
+  auto* look = root.AddComponent<platform::MeshRenderer>();
+  look->SetMesh(platform::BuiltinMesh::Sphere);
+  look->SetSharedMaterial(platform::Material::Shared(percent <= 0 ? "TrackStartMarker" : "TrackEndMarker"));
+  look->sharedMaterial()->SetColor(color);
+}
+
+bool FileExists(const std::string& relative) {
+  if (platform::Assets::Path().empty()) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(platform::Assets::File(relative), ec);
+}
+
+// The named template as a level (or obstacle) template: read and checked from its file when
+// there is one (and registered afresh), else one registered by code.
+bool PrepareTemplate(const std::string& name, LevelTemplate::Kind kind, const std::string& recordFile,
+                     const char* field, std::string* error) {
+  platform::TemplateRegistry& templates = platform::Engine::Current()->templates();
+  const std::string file = LevelTemplate::RelativePath(name);
+  if (FileExists(file)) {
+    std::optional<LevelTemplate> lt = LevelTemplate::Load(name, templates, error);
+    if (!lt) return false;
+    if (lt->kind != kind) {
+      ContentReader in{recordFile};
+      in.Fail(field, "template '" + name + "' is " +
+                         (lt->kind == LevelTemplate::Kind::Level ? "a level, not an obstacle" : "an obstacle, not a level"));
+      *error = in.error();
+      return false;
+    }
+    lt->Register(templates);
+    return true;
+  }
+  if (templates.Has(name)) return true;
+  ContentReader in{recordFile};
+  in.Fail(field, "unknown template '" + name + "'");
+  *error = in.error();
+  return false;
+}
+
+}  // namespace
+
+// [SECTION] Templates
+
+void PlayFieldSetup::RegisterCodeTemplates(platform::TemplateRegistry& templates) {
+  templates.Register(BALL_TEMPLATE, [](GameObject& root) {
+    root.transform()->SetLocalScale(Vec3::One() * BALL_SCALE);
+    root.AddComponent<platform::PathCursor>();
+    root.AddComponent<Ball>()->_plasedSound = kPlacedSound;
+  });
+  templates.Register("TrackTube", [](GameObject& root) {
+    auto* tube = root.AddComponent<platform::TubeMesh>();
+    tube->radius = kTrackTubeRadius;
+    tube->color = kTrackTubeColor;
+  });
+  templates.Register("MagnetTube", [](GameObject& root) {
+    auto* tube = root.AddComponent<platform::TubeMesh>();
+    tube->radius = kMagnetTubeRadius;
+    tube->color = kMagnetColor;
+    // The play field moves this key with the closing gap.
+    tube->AddThicknessKey(platform::TubeMesh::ThicknessKey{0, 0.001, 1.0f, 1.0f, 0.0f});
+    root.AddComponent<MagnetEffect>();
+  });
+  templates.Register(LevelTemplate::DEFAULT_SPLINE_START, [](GameObject& root) { MakeMarker(root, 0, kStartMarkerColor); });
+  templates.Register(LevelTemplate::DEFAULT_SPLINE_END, [](GameObject& root) { MakeMarker(root, 1, kEndMarkerColor); });
+}
+
+void PlayFieldSetup::RegisterTemplates(platform::Engine& engine) {
+  platform::TemplateRegistry& templates = engine.templates();
+  RegisterCodeTemplates(templates);
+  for (const platform::JsonAsset& asset : platform::Assets::LoadJsonFolder("level_templates")) {
+    std::string error;
+    std::optional<LevelTemplate> lt =
+        LevelTemplate::FromJson(asset.json, asset.name, LevelTemplate::RelativePath(asset.name), templates, &error);
+    if (lt)
+      lt->Register(templates);
+    else
+      platform::Log::Error(kTag + error);
+  }
+}
+
+void PlayFieldSetup::RegisterBallLooks(platform::TemplateRegistry& templates, const BallColoredComponentsList& table) {
+  for (const BallColoredComponents& row : table.ballColoredComponents) {
+    const std::string& name = row.ballVisualTemplate.Template;
+    if (name.empty()) continue;
+    const platform::Color color = row.lookColor;
+    // One shared material per look, so that every ball of a colour is drawn in one go.
+    templates.Register(name, [name, color](GameObject& root) {
+      auto* look = root.AddComponent<platform::MeshRenderer>();
+      look->SetMesh(platform::BuiltinMesh::Sphere);
+      platform::Material* material = platform::Material::Shared(name);
+      material->SetColor(color);
+      look->SetSharedMaterial(material);
+    });
+  }
+}
+
+// [SECTION] The play field in the game scene
+
+void PlayFieldSetup::Build(platform::Scene& scene) {
+  std::string error;
+  std::optional<BallColoredComponentsList> table = BallColoredComponentsList::Load(BALL_COMPONENTS_TABLE, &error);
+  if (!table) {
+    platform::Log::Error(kTag + error);
+    table.emplace();
+  }
+  Build(scene, *table);
+}
+
+void PlayFieldSetup::Build(platform::Scene& scene, const BallColoredComponentsList& table) {
+  platform::Engine& engine = *platform::Engine::Current();
+  if (!engine.templates().Has(BALL_TEMPLATE)) RegisterCodeTemplates(engine.templates());
+  RegisterBallLooks(engine.templates(), table);
+
+  GameObject* components = GameObject::Create("BallColoredComponentsManager", &scene);
+  components->SetActive(false);
+  components->AddComponent<BallColoredComponentsManager>()->ballColoredComponentsList = table;
+  components->SetActive(true);
+
+  GameObject* field = GameObject::Create("GameManager", &scene);
+  field->SetActive(false);
+  auto* gm = field->AddComponent<GameManager>();
+  gm->ballBaseTemplate = {BALL_TEMPLATE, BALL_POOL_COUNT};
+  GameObject* positioner = GameObject::Create("TempPositioner", &scene);
+  positioner->transform()->SetParent(field->transform(), false);
+  gm->tempPositioner = positioner->AddComponent<platform::PathCursor>();
+  field->SetActive(true);
+
+  UpdateProvider::CreateInstanceBinder();
+
+  if (requested) {
+    const auto [mode, number] = *requested;
+    requested.reset();
+    std::string error;
+    if (!LoadLevel(mode, number, &error)) platform::Log::Error(kTag + error);
+  }
+}
+
+// [SECTION] Levels
+
+void PlayFieldSetup::RequestLevel(GameMode mode, int number) { requested = std::make_pair(mode, number); }
+
+bool PlayFieldSetup::LoadLevel(GameMode mode, int number, std::string* error) {
+  std::string why;
+  std::optional<LevelConfig> level = LevelConfig::Load(mode, number, &why);
+  if (!level) {
+    if (error) *error = why;
+    return false;
+  }
+  return LoadLevel(mode, number, *level, error);
+}
+
+bool PlayFieldSetup::LoadLevel(GameMode mode, int number, const LevelConfig& level, std::string* error) {
+  std::string why;
+  const std::string record = LevelConfig::RelativePath(mode, number);
+  bool ok = GameManager::Instance != nullptr;
+  if (!ok) why = record + ": the play field is not built";
+  ok = ok && PrepareTemplate(level.levelTemplate, LevelTemplate::Kind::Level, record, "levelTemplate", &why);
+  ok = ok && (level.Obstacle.empty() ||
+              PrepareTemplate(level.Obstacle, LevelTemplate::Kind::Obstacle, record, "Obstacle", &why));
+  if (!ok) {
+    if (error) *error = why;
+    return false;
+  }
+  PlayFieldHooks::SetLevelInPlay(level, number);
+  levelInPlay = std::make_pair(mode, number);
+  GameSceneLoader::Load(&level);
+  return true;
+}
+
+void PlayFieldSetup::UnloadLevel() {
+  levelInPlay.reset();
+  GameSceneLoader::UnLoadCurrentLevel();
+}
+
+}  // namespace quorb

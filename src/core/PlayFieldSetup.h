@@ -1,0 +1,63 @@
+#pragma once
+// Puts the play field into the game scene and loads levels into it.
+//
+// The composition root calls, in this order:
+//   PlayFieldSetup::RegisterTemplates(engine);   // once per engine, before the game scene
+//   PlayFieldSetup::Build(scene);                // while building the game scene, after the pool
+// and, to play a level, PlayFieldSetup::LoadLevel(mode, number, &error) (or RequestLevel before
+// Build, which loads it as soon as the play field stands).
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/BallColoredComponentsList.h"
+#include "progress/GameMode.h"
+#include "progress/LevelConfig.h"
+
+namespace quorb {
+
+namespace platform {
+class Engine;
+class Scene;
+class TemplateRegistry;
+}  // namespace platform
+
+class PlayFieldSetup {
+ public:
+  static constexpr const char* BALL_TEMPLATE = "Ball";
+  static constexpr const char* BALL_COMPONENTS_TABLE = "tables/ball_components.json";
+  static constexpr float BALL_SCALE = 0.6f;  // world units: the ball's diameter and the chains' spacing
+  static constexpr int BALL_POOL_COUNT = 100;
+
+  // The code-made templates (the ball, the track decorations) and every level template under
+  // assets/level_templates/ that passes its checks (the others are logged and left out; a level
+  // that names one is refused with the file's own message when it is loaded).
+  static void RegisterTemplates(platform::Engine& engine);
+  static void RegisterCodeTemplates(platform::TemplateRegistry& templates);
+
+  // The ball looks of the components table, the table's manager, the play field with its
+  // cursor, and the frame tick. With no table given the assets' table is read; a table that
+  // cannot be read leaves the balls without looks (logged).
+  static void Build(platform::Scene& scene);
+  static void Build(platform::Scene& scene, const BallColoredComponentsList& table);
+  // One plain sphere look per row's visual template, coloured by the row's "look".
+  static void RegisterBallLooks(platform::TemplateRegistry& templates, const BallColoredComponentsList& table);
+
+  // Checks the level record and its templates, then loads the level. A refused level changes
+  // nothing: the play field stays where it is (in the menu), and `error` holds one line naming
+  // the file and the field.
+  static bool LoadLevel(GameMode mode, int number, std::string* error);
+  static bool LoadLevel(GameMode mode, int number, const LevelConfig& level, std::string* error);
+  static void UnloadLevel();
+  // Asks Build to load this level once the play field stands (refusals are logged).
+  static void RequestLevel(GameMode mode, int number);
+
+  // The mode and number of the level loaded last (nothing after an unload or before a load).
+  static std::optional<std::pair<GameMode, int>> LevelInPlay() { return levelInPlay; }
+
+ private:
+  static std::optional<std::pair<GameMode, int>> levelInPlay;
+  static std::optional<std::pair<GameMode, int>> requested;
+};
+
+}  // namespace quorb

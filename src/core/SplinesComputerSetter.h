@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "core/SplineSettings.h"
+#include "platform/scene/Component.h"
+
+namespace quorb {
+
+// On the root of a level template: when the level is created, hands the level's parameters and
+// its tracks to the play field.
+class SplinesComputerSetter : public platform::Component {
+ public:
+  float startLineLengthMultiplier = 1;
+  float levelSpeed = 1;
+  std::vector<SplineSettings> splineSettings;
+  float starsScoresMultiplier = 1;
+
+  void OnEnable() override;
+};
+
+}  // namespace quorb

@@ -1,0 +1,53 @@
+#include "progress/GameSceneLoader.h"
+
+#include "core/PlayFieldHooks.h"
+#include "platform/log/Log.h"
+#include "platform/spline/SplineUser.h"
+#include "platform/spline/TrackSpline.h"
+
+namespace quorb {
+
+using platform::GameObject;
+
+platform::Event<> GameSceneLoader::OnLevelLoadStart;
+platform::Event<> GameSceneLoader::OnLevelLoaded;
+platform::Handle<GameObject> GameSceneLoader::_instantiatedlevel;
+platform::Handle<GameObject> GameSceneLoader::_instantiatedObstacle;
+
+void GameSceneLoader::Remove(platform::Handle<GameObject>& object) {
+  if (GameObject* o = object.Get()) {
+    // Destroying waits for the end of the frame; switched off now, the old level's components
+    // (its runner, its track set-up) cannot act beside the new level in the meantime.
+    o->SetActive(false);
+    GameObject::Destroy(o);
+  }
+  object.Reset();
+}
+
+void GameSceneLoader::Load(const LevelConfig* level) {
+  OnLevelLoadStart.Raise();
+  Remove(_instantiatedlevel);
+  Remove(_instantiatedObstacle);
+  if (level) {
+    platform::Log::Info("Loading " + level->name);
+    _instantiatedlevel = GameObject::Instantiate(level->levelTemplate);
+    if (!level->Obstacle.empty()) {
+      GameObject* obstacle = GameObject::Instantiate(level->Obstacle);
+      _instantiatedObstacle = obstacle;
+      if (obstacle) PlaceObstacle(obstacle, _instantiatedlevel.Get());
+    }
+  }
+  OnLevelLoaded.Raise();
+}
+
+void GameSceneLoader::PlaceObstacle(GameObject* obstacle, GameObject* level) {
+  platform::TrackSpline* first = level ? level->GetComponentInChildren<platform::TrackSpline>(true) : nullptr;
+  if (!first) return;
+  if (auto* user = obstacle->GetComponent<platform::SplineUser>()) {
+    user->SetTrack(first);
+    user->Rebuild();
+  }
+  PlayFieldHooks::bindColorGate(obstacle, first);
+}
+
+}  // namespace quorb

@@ -1,0 +1,72 @@
+#include "progress/LevelConfig.h"
+
+#include "core/ContentReader.h"
+#include "platform/app/Assets.h"
+
+namespace quorb {
+
+std::string_view LevelConfig::ModeName(GameMode mode) {
+  switch (mode) {
+    case GameMode::NewOrder: return "NewOrder";
+    case GameMode::Classic: return "Classic";
+  }
+  return "Unknown";
+}
+
+std::optional<GameMode> LevelConfig::ParseModeName(std::string_view name) {
+  for (GameMode m : GAME_MODES)
+    if (ModeName(m) == name) return m;
+  return std::nullopt;
+}
+
+std::string LevelConfig::RelativePath(GameMode mode, int number) {
+  return "levels/" + std::string(ModeName(mode)) + "/" + std::to_string(number) + ".json";
+}
+
+std::optional<LevelConfig> LevelConfig::FromJson(const nlohmann::json& record, std::string_view assetName,
+                                                 std::string_view file, std::string* error) {
+  ContentReader in{std::string(file)};
+  LevelConfig config;
+  config.name = std::string(assetName);
+  if (in.RequireObject(record, "")) {
+    in.RejectUnknown(record, "",
+                     {"genMode", "ballCount", "colors", "starsScoreMultiplierOverride", "speedOverride",
+                      "levelTemplate", "Obstacle"});
+    if (auto it = record.find("genMode"); in.ok() && it != record.end()) {
+      std::optional<GameManagerMode> mode;
+      if (it->is_string()) mode = ParseGameManagerMode(it->get<std::string>());
+      if (it->is_number_integer()) {
+        const long long v = it->get<long long>();
+        if (v >= 0 && v <= 2) mode = static_cast<GameManagerMode>(v);
+      }
+      if (mode)
+        config.genMode = *mode;
+      else
+        in.Fail("genMode", "must be Random, Sequence or Pattern (0, 1 or 2)");
+    }
+    in.Int(record, "", "ballCount", &config.ballCount, false, 1);
+    in.Int(record, "", "colors", &config.colors, false, MIN_COLORS, MAX_COLORS);
+    in.Float(record, "", "starsScoreMultiplierOverride", &config.starsScoreMultiplierOverride);
+    in.Float(record, "", "speedOverride", &config.speedOverride);
+    in.String(record, "", "levelTemplate", &config.levelTemplate, true);
+    in.String(record, "", "Obstacle", &config.Obstacle);
+  }
+  if (!in.ok()) {
+    if (error) *error = in.error();
+    return std::nullopt;
+  }
+  return config;
+}
+
+std::optional<LevelConfig> LevelConfig::Load(GameMode mode, int number, std::string* error) {
+  const std::string path = RelativePath(mode, number);
+  std::string why;
+  std::optional<nlohmann::json> record = platform::Assets::LoadJson(path, &why);
+  if (!record) {
+    if (error) *error = why;
+    return std::nullopt;
+  }
+  return FromJson(*record, std::to_string(number), path, error);
+}
+
+}  // namespace quorb
