@@ -19,7 +19,7 @@ namespace {
 
 bool Exists(const std::string& path) {
   struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
 std::string UtcStamp() {
@@ -93,7 +93,13 @@ void FileStorage::WipeStorage() {
 bool FileStorage::SetAsideUnreadable(const std::string& path) {
   const std::string stem = path + UNREADABLE_SUFFIX + UtcStamp();
   std::string aside = stem;
-  for (int n = 2; Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
+  for (int n = 2; Exists(aside); ++n) {
+    if (n > 1000) {
+      LogWarning("No free name to keep the unreadable saved progress " + path + " under, so it is not replaced");
+      return false;
+    }
+    aside = stem + "-" + std::to_string(n);
+  }
   if (::rename(path.c_str(), aside.c_str()) != 0) {
     if (errno == ENOENT) return true;  // gone meanwhile: nothing left to keep
     LogWarning("The unreadable saved progress " + path + " could not be kept as " + aside + " (" + std::strerror(errno) +

@@ -264,29 +264,37 @@ class Decoder {
     return text;
   }
 
+  // Type and member names are long and plain ASCII: look at them a word at a time first.
+  static bool Ascii(const unsigned char* p, std::size_t n) {
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+      std::uint64_t w[4];
+      std::memcpy(w, p + i, 32);
+      any |= w[0] | w[1] | w[2] | w[3];
+    }
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      any |= w;
+    }
+    if (n >= 8) {
+      std::uint64_t w;  // the last eight bytes, overlapping what was seen
+      std::memcpy(&w, p + n - 8, 8);
+      any |= w;
+    } else {
+      for (; i < n; ++i) any |= p[i];
+    }
+    return (any & 0x8080808080808080ull) == 0;
+  }
+
   // Offset of the first byte that breaks UTF-8 (overlong forms and surrogates included), or npos.
   static std::size_t InvalidUtf8(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const std::size_t n = s.size();
+    if (Ascii(p, n)) return std::string_view::npos;
     std::size_t i = 0;
     while (i < n) {
-      // Type and member names are long and plain ASCII: take them 32 bytes at a time.
-      if (i + 32 <= n) {
-        std::uint64_t w[4];
-        std::memcpy(w, p + i, 32);
-        if (((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ull) == 0) {
-          i += 32;
-          continue;
-        }
-      }
-      if (i + 8 <= n) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        if ((word & 0x8080808080808080ull) == 0) {
-          i += 8;
-          continue;
-        }
-      }
       const unsigned char c = p[i];
       if (c < 0x80) { ++i; continue; }
       std::size_t len;
