@@ -17,6 +17,7 @@
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/spline/PathCursor.h"
 #include "platform/spline/PathFollower.h"
+#include "platform/spline/SplineCurve.h"
 #include "platform/spline/TrackSpline.h"
 #include "platform/spline/TubeMesh.h"
 
@@ -28,6 +29,8 @@ using platform::Vec3;
 namespace {
 
 constexpr int kMinTrackPoints = 2;
+constexpr double kLevelStartDelay = 2.0;  // seconds from the load to LevelStarting
+constexpr double kArrivalMargin = 0.05;   // seconds: three frames
 constexpr float kRunnerScale = 0.8f;           // world units across
 constexpr float kRunnerLightIntensity = 2.0f;
 constexpr float kRunnerLightRange = 6.0f;      // world units
@@ -134,6 +137,16 @@ void ReadRunner(ContentReader& in, const nlohmann::json& content, LevelTemplate:
   in.Float(*it, "introRunner", "delay", &runner->delay, false, 0.0f);
   in.Float(*it, "introRunner", "speed", &runner->speed, false, 0.001f);
   ReadPoints(in, *it, "introRunner", &runner->points);
+  if (!in.ok()) return;
+  // Play begins when the runner arrives; arriving before the level has started would leave the
+  // level waiting in LevelStarting with no runner left to start it.
+  platform::SplineCurve path;
+  path.Build(runner->points);
+  const double arrival = runner->delay + path.length() / runner->speed;
+  if (arrival <= kLevelStartDelay + kArrivalMargin)
+    in.Fail("introRunner", "the runner arrives " + std::to_string(arrival).substr(0, 4) +
+                               " s after loading, before the level starts (" +
+                               std::to_string(kLevelStartDelay).substr(0, 3) + " s): make it slower or later");
 }
 
 void ReadTubeMover(ContentReader& in, const nlohmann::json& content, LevelTemplate::TubeMoverData* mover) {

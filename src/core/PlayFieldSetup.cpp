@@ -20,6 +20,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/spline/PathCursor.h"
 #include "platform/spline/TubeMesh.h"
+#include "presentation/PoolManager.h"
 #include "progress/GameSceneLoader.h"
 
 namespace quorb {
@@ -37,6 +38,7 @@ constexpr const char* kPlacedSound = "vfx_ball_placed";
 constexpr float kTrackTubeRadius = 0.08f;    // world units
 constexpr float kMagnetTubeRadius = 0.34f;   // world units: wraps the balls of a closing gap
 constexpr float kMarkerScale = 0.35f;        // world units
+constexpr int kDecorationPoolCount = 8;
 const platform::Color kTrackTubeColor{0.35f, 0.38f, 0.45f, 1.0f};
 const platform::Color kMagnetColor{0.55f, 0.85f, 1.0f, 0.45f};
 const platform::Color kStartMarkerColor{0.4f, 0.9f, 0.5f, 1.0f};
@@ -172,6 +174,12 @@ void PlayFieldSetup::Build(platform::Scene& scene, const BallColoredComponentsLi
   positioner->transform()->SetParent(field->transform(), false);
   gm->tempPositioner = positioner->AddComponent<platform::PathCursor>();
   field->SetActive(true);
+
+  // The track decorations come from the pool; a level replacing another briefly holds both
+  // sets, hence room for two levels of four tracks.
+  for (const char* decoration : {"TrackTube", "MagnetTube", LevelTemplate::DEFAULT_SPLINE_START,
+                                 LevelTemplate::DEFAULT_SPLINE_END})
+    Pool::PoolManager::AddPoolEntry(decoration, kDecorationPoolCount);
 
   UpdateProvider::CreateInstanceBinder();
 
