@@ -31,7 +31,8 @@ GameProgressData Filled() {
   d.lifes = std::vector<std::optional<LifeItem>>{LifeItem{"star_chest"}, LifeItem{"level_chest"}, LifeItem{"star_chest"},
                                                  std::nullopt, LifeItem{std::nullopt}};
   d.chestStarsCount = 17;
-  d.permanentInventory = std::map<std::int32_t, std::int32_t>{{1, 2}, {2, 1}, {3, 4}, {4, 3}, {5, 6}, {6, 5}};
+  d.permanentInventory = std::map<BonusType, std::int32_t>{{BonusType::Bomb, 2},  {BonusType::ColorBomb, 1}, {BonusType::Rewind, 4},
+                                                           {BonusType::Laser, 3}, {BonusType::TimePause, 6}, {BonusType::Repaint, 5}};
   d.nextLevelChestOpenValue = 30;
   d.statistic = std::map<std::string, std::int32_t>{{"Session", 42}, {"Wins", 7}, {"Привет", 1}, {"日本", 2}};
   d.freeGameModeSwitch = 1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BonusType.h"
 #include "platform/storage/TimeSpan.h"
 #include "progress/GameMode.h"
 #include "progress/LifeItem.h"
@@ -30,9 +31,8 @@ struct GameProgressData {
   // Stored lives; an entry may be null in a saved record.
   std::optional<std::vector<std::optional<LifeItem>>> lifes;
   std::int32_t chestStarsCount = 0;
-  // Permanent bonus stock, keyed by the BonusType value. Kept as the raw 32-bit value so that a
-  // value outside the enumeration survives a load and a save unchanged.
-  std::optional<std::map<std::int32_t, std::int32_t>> permanentInventory;
+  // Permanent bonus stock. A key outside the enumeration survives a load and a save unchanged.
+  std::optional<std::map<BonusType, std::int32_t>> permanentInventory;
   std::int32_t nextLevelChestOpenValue = 0;
   // Named counters.
   std::optional<std::map<std::string, std::int32_t>> statistic;

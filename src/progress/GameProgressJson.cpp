@@ -175,7 +175,6 @@ std::optional<GameProgressData> GameProgressJson::FromJson(std::string_view text
       if (!j.contains(name)) Fail(Format("missing field \"{0}\"", name));
       return j.at(name);
     };
-    const auto intKey = [](const json& k, const std::string& what) { return Int32Of(k, what); };
     GameProgressData d;
     d.appVersion = StringOf(at(0), "appVersion");
     d.lastPlayedLevel = Int32Of(at(1), "lastPlayedLevel");
@@ -206,7 +205,9 @@ std::optional<GameProgressData> GameProgressJson::FromJson(std::string_view text
       }
     }
     d.chestStarsCount = Int32Of(at(8), "chestStarsCount");
-    d.permanentInventory = MapOf<std::int32_t>(at(9), "permanentInventory", intKey);
+    d.permanentInventory = MapOf<BonusType>(at(9), "permanentInventory", [](const json& k, const std::string& what) {
+      return static_cast<BonusType>(Int32Of(k, what));
+    });
     d.nextLevelChestOpenValue = Int32Of(at(10), "nextLevelChestOpenValue");
     d.statistic = MapOf<std::string>(at(11), "statistic", [](const json& k, const std::string& what) {
       std::optional<std::string> s = StringOf(k, what);

@@ -1,5 +1,6 @@
 #include "progress/GameStatisticsManager.h"
 
+#include "core/GameManager.h"
 #include "progress/GameDataStorageManager.h"
 #include "progress/SaveSources.h"
 
@@ -14,6 +15,7 @@ void GameStatisticsManager::Initialize() {
 void GameStatisticsManager::OnDataLoaded() {
   const auto& saved = GameDataStorageManager::LoadedGameProgressData.statistic;
   Statistics = saved ? *saved : std::map<std::string, std::int32_t>{};
+  stateChanged = GameManager::gameStateChanged.Subscribe([](GameState previous, GameState current) { OnGameStateChanged(previous, current); });
   AddStatisticValue(StatisticValue::Session, 1, false);
 }
 
@@ -29,8 +31,8 @@ std::int32_t GameStatisticsManager::GetStatisticValue(StatisticValue statisticVa
   return it == Statistics.end() ? 0 : it->second;
 }
 
-void GameStatisticsManager::OnGameStateChanged(std::int32_t, std::int32_t current) {
-  if (current == GAME_STATE_LOADING || current == GAME_STATE_MENU) GameDataStorageManager::Save();
+void GameStatisticsManager::OnGameStateChanged(GameState, GameState current) {
+  if (current == GameState::Loading || current == GameState::Menu) GameDataStorageManager::Save();
 }
 
 std::string_view GameStatisticsManager::NameOf(StatisticValue statisticValue) {
@@ -42,6 +44,7 @@ std::string_view GameStatisticsManager::NameOf(StatisticValue statisticValue) {
 
 void GameStatisticsManager::ResetForTests() {
   dataLoaded = platform::Subscription{};
+  stateChanged = platform::Subscription{};
   Statistics.clear();
   SaveSources::statistic = nullptr;
 }

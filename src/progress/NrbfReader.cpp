@@ -815,7 +815,7 @@ class Decoder {
     }
     const auto at = [&](std::uint32_t i) -> const Value& { return ValueOf(n, i); };
     const auto gameModeKey = [&](const Value& k) { return static_cast<GameMode>(EnumOf(k, GAME_MODE_CLASS, "a game mode key")); };
-    const auto bonusKey = [&](const Value& k) { return EnumOf(k, BONUS_TYPE_CLASS, "a bonus type key"); };
+    const auto bonusKey = [&](const Value& k) { return static_cast<BonusType>(EnumOf(k, BONUS_TYPE_CLASS, "a bonus type key")); };
     const auto stringKey = [&](const Value& k) {
       std::optional<std::string> s = StringOf(k, "a statistic key");
       if (!s) Fail(k.offset, "a statistic key is null");
@@ -832,7 +832,7 @@ class Decoder {
     d.lifesCount = Int32Of(at(6), "lifesCount");
     d.lifes = LifesOf(at(7));
     d.chestStarsCount = Int32Of(at(8), "chestStarsCount");
-    d.permanentInventory = DictionaryOf<std::int32_t>(at(9), "permanentInventory", bonusKey);
+    d.permanentInventory = DictionaryOf<BonusType>(at(9), "permanentInventory", bonusKey);
     d.nextLevelChestOpenValue = Int32Of(at(10), "nextLevelChestOpenValue");
     d.statistic = DictionaryOf<std::string>(at(11), "statistic", stringKey);
     d.freeGameModeSwitch = Int32Of(at(12), "freeGameModeSwitch");

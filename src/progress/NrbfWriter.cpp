@@ -330,7 +330,7 @@ class Encoder {
         PairsHeader(p.id, names.pairBonus, data.permanentInventory->size());
         for (const auto& [key, value] : *data.permanentInventory) {
           Pair(names.pairBonus, pairBonusLayout, Class, BONUS_TYPE_CLASS);
-          Enum(BONUS_TYPE_CLASS, bonusLayout, key);
+          Enum(BONUS_TYPE_CLASS, bonusLayout, static_cast<std::int32_t>(key));
           I32(value);
         }
         break;

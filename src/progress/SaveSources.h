@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BonusType.h"
 #include "platform/storage/TimeSpan.h"
 #include "progress/GameMode.h"
 #include "progress/LifeItem.h"
@@ -35,8 +36,8 @@ class SaveSources {
   static inline std::function<std::int32_t()> chestStarsCount;
   // The level chest's next opening level.
   static inline std::function<std::int32_t()> nextLevelChestOpenValue;
-  // The bonus manager's permanent inventory, keyed by BonusType value.
-  static inline std::function<std::map<std::int32_t, std::int32_t>()> permanentInventory;
+  // The bonus manager's permanent inventory.
+  static inline std::function<std::map<BonusType, std::int32_t>()> permanentInventory;
   // The statistics counters.
   static inline std::function<std::map<std::string, std::int32_t>()> statistic;
 

@@ -7,6 +7,7 @@
 #include "ProgressTestSupport.h"
 #include "platform/app/AppInfo.h"
 #include "platform/log/Log.h"
+#include "core/GameManager.h"
 #include "progress/EmptyStorage.h"
 #include "progress/GameDataStorageManager.h"
 #include "progress/GameStatisticsManager.h"
@@ -188,14 +189,14 @@ TEST_F(StorageTest, SaveTakesLiveValuesAndKeepsThoseWhoseOwnersAreMissing) {
   // The gold and level owners exist; the lives screen and the star chest do not.
   SaveSources::goldAmount = [] { return 777; };
   SaveSources::currentLevelNumber = [](GameMode m) { return m == GameMode::Classic ? 0 : 31; };
-  SaveSources::permanentInventory = [] { return std::map<std::int32_t, std::int32_t>{{1, 9}}; };
+  SaveSources::permanentInventory = [] { return std::map<BonusType, std::int32_t>{{BonusType::Bomb, 9}}; };
   GameDataStorageManager::Save();
 
   const GameProgressData saved = OnDisk();
   EXPECT_EQ(saved.goldAmount, 777);
   EXPECT_EQ(saved.lastPlayedLevelNewOrder, 31);
   EXPECT_EQ(saved.lastPlayedLevelClassic, 1);  // never below level 1
-  EXPECT_EQ(saved.permanentInventory, (std::map<std::int32_t, std::int32_t>{{1, 9}}));
+  EXPECT_EQ(saved.permanentInventory, (std::map<BonusType, std::int32_t>{{BonusType::Bomb, 9}}));
   EXPECT_EQ(saved.lifes, loaded.lifes);
   EXPECT_EQ(saved.chestStarsCount, loaded.chestStarsCount);
   EXPECT_EQ(saved.lifesCount, loaded.lifesCount);
@@ -277,9 +278,9 @@ TEST_F(StorageTest, AppStartsAreCounted) {
   GameStatisticsManager::Initialize();
   EXPECT_EQ(GameStatisticsManager::GetStatisticValue(GameStatisticsManager::StatisticValue::Session), 1);
   EXPECT_EQ(OnDisk().statistic->count("Session"), 0u);
-  GameStatisticsManager::OnGameStateChanged(GameStatisticsManager::GAME_STATE_MENU, 5);  // LevelStarting: no save
+  GameManager::gameStateChanged.Raise(GameState::Menu, GameState::LevelStarting);  // no save
   EXPECT_EQ(OnDisk().statistic->count("Session"), 0u);
-  GameStatisticsManager::OnGameStateChanged(GameStatisticsManager::GAME_STATE_MENU, GameStatisticsManager::GAME_STATE_LOADING);
+  GameManager::gameStateChanged.Raise(GameState::Menu, GameState::Loading);
   EXPECT_EQ(OnDisk().statistic->at("Session"), 1);
 
   // Second run reads 1 and counts 2.

@@ -68,7 +68,7 @@ TEST(NrbfFixtures, SpotValuesOfTheFilledRecord) {
   EXPECT_FALSE((*d->lifes)[3]);
   EXPECT_FALSE((*d->lifes)[4]->lifeSource);
   EXPECT_EQ(d->statistic->at("Привет"), 1);
-  EXPECT_EQ(d->permanentInventory->at(5), 6);
+  EXPECT_EQ(d->permanentInventory->at(BonusType::TimePause), 6);
 }
 
 // Every prefix of a file is cut short somewhere: each must give an error naming an offset,
