@@ -164,6 +164,17 @@ class PlayFieldScenario {
     gm().LevelSpeed = 0;
     for (const auto& t : gm().tracks()) t->changedSpeed = 0;
   }
+  // Takes every ball off every track (silently) without ending the level: an empty field with
+  // every ball spawned would otherwise be a win.
+  void ClearChains() {
+    const int count = gm().levelBallsCount();
+    gm().SetLevelBallsCount(gm().spawnedBalls() + 1);
+    for (const auto& t : gm().tracks()) {
+      std::vector<Ball*> copy = t->ballsDictionaries;
+      gm().RemoveBallsLine(copy, true, false, false);
+    }
+    gm().SetLevelBallsCount(count);
+  }
   // A ball from the pool put on track `i` at `distance`, appended to its chain (as the tail).
   Ball* PlaceBall(int i, BallConfig config, double distance) {
     platform::GameObject* o = Pool::PoolManager::GetObjectForType(PlayFieldSetup::BALL_TEMPLATE, false, {}, {});
