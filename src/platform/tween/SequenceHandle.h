@@ -15,7 +15,7 @@ namespace quorb::platform {
 //   bounce.Append(Tween::Scale(icon, {0.9f, 1.2f, 1}, 0.05f).SetEase(Ease::OutSine))
 //       .Append(Tween::LocalMoveY(icon, y + 60, 0.15f))
 //       .Join(Tween::Scale(icon, {1, 0.9f, 1}, 0.15f))
-//       .AppendCallback([this] { tweener4.Reset(); });
+//       .AppendCallback([this] { bounce.Reset(); });
 class SequenceHandle : public TweenHandle {
  public:
   SequenceHandle() = default;
@@ -36,7 +36,10 @@ class SequenceHandle : public TweenHandle {
 
   // [SECTION] Settings (as on TweenHandle; easing does not apply to sequences)
   SequenceHandle& SetDelay(float seconds) { TweenHandle::SetDelay(seconds); return *this; }
-  SequenceHandle& SetLoops(int loops, LoopType type = LoopType::Restart) { TweenHandle::SetLoops(loops, type); return *this; }
+  SequenceHandle& SetLoops(int loops, LoopType type = LoopType::Restart) {
+    TweenHandle::SetLoops(loops, type);
+    return *this;
+  }
   SequenceHandle& SetUpdate(bool ignoreTimeScale) { TweenHandle::SetUpdate(ignoreTimeScale); return *this; }
   SequenceHandle& SetTarget(const void* target) { TweenHandle::SetTarget(target); return *this; }
   SequenceHandle& SetLink(const Object* object) { TweenHandle::SetLink(object); return *this; }

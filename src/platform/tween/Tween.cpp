@@ -332,7 +332,8 @@ int Tween::Kill(const void* target, bool complete) {
 
 int Tween::Kill(GameObject* object, bool complete) {
   if (!object) return 0;
-  return Kill(static_cast<const void*>(object), complete) + Kill(static_cast<const void*>(object->transform()), complete);
+  return Kill(static_cast<const void*>(object), complete) +
+         Kill(static_cast<const void*>(object->transform()), complete);
 }
 
 int Tween::Complete(const void* target, bool withCallbacks) {

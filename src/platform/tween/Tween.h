@@ -1,10 +1,10 @@
 #pragma once
 // Tweens as game code writes them:
 //
-//   visualScaleTweener = Tween::Scale(visual, target, duration).SetEase(Ease::OutElastic);
-//   ExplideTween = Tween::DelayedCall(3, [this] { Explode(); }, /*ignoreTimeScale=*/true);
-//   tweener = Tween::PunchScale(image, Vec3::One() * 0.3f, 0.75f, 10, 1).OnComplete([this] { tweener.Reset(); });
-//   mainAnimTweener = Tween::Float(0, 1, animTime, [this](float v) { UpdateTween(v); });
+//   grow = Tween::Scale(visual, target, duration).SetEase(Ease::OutElastic);
+//   pending = Tween::DelayedCall(3, [this] { Explode(); }, /*ignoreTimeScale=*/true);
+//   punch = Tween::PunchScale(image, Vec3::One() * 0.3f, 0.75f, 10, 1).OnComplete([this] { punch.Reset(); });
+//   countUp = Tween::Float(0, 1, seconds, [this](float v) { ShowProgress(v); });
 //   Tween::Kill(transform());
 //
 // Every tween runs on game time (it stands still at time scale 0) unless SetUpdate(true) puts
@@ -15,7 +15,7 @@
 // anything (material colours, UI positions, slider values); give them SetLink(owner) when the
 // setter touches an object that can be destroyed.
 //
-// With no TweenSystem alive, every call logs one error and returns an empty handle.
+// With no TweenSystem alive, calls do nothing and return empty handles (one error line says so).
 #include <cstdint>
 #include <functional>
 

@@ -16,7 +16,7 @@ struct TweenRecord;
 // and IsActive() is false, so handles can be kept in fields and used without checks.
 //
 // The setters return the handle for chaining and are meant for the moment of creation:
-//   visualScaleTweener = Tween::Scale(visual, Vec3::One(), 1.0f).SetEase(Ease::OutElastic);
+//   grow = Tween::Scale(visual, Vec3::One(), 1.0f).SetEase(Ease::OutElastic);
 // Delay, loops and relative values are taken when the tween starts (after its delay); set on a
 // tween nested in a sequence they are ignored, as the sequence has already placed it.
 class TweenHandle {

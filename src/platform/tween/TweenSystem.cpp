@@ -104,7 +104,9 @@ bool TweenSystem::Alive(std::uint32_t index, std::uint32_t generation) const {
   return r.generation == generation && r.state == TweenRecord::State::Active;
 }
 
-TweenHandle TweenSystem::HandleOf(std::uint32_t index) const { return TweenHandle(serial, index, At(index).generation); }
+TweenHandle TweenSystem::HandleOf(std::uint32_t index) const {
+  return TweenHandle(serial, index, At(index).generation);
+}
 
 void TweenSystem::Grow() {
   chunks.push_back(std::make_unique<TweenRecord[]>(kChunk));
@@ -223,7 +225,13 @@ void TweenSystem::OnTweens(float scaledDt, float unscaledDt) {
       KillNow(index, false);
       continue;
     }
-    Advance(index, r.ignoreTimeScale ? unscaledDt : scaledDt);
+    try {
+      Advance(index, r.ignoreTimeScale ? unscaledDt : scaledDt);
+    } catch (const std::exception& e) {
+      // A getter or setter that throws stops its own tween, not the frame.
+      Log::Error(std::string("tween stopped by an exception: ") + e.what());
+      KillNow(index, false);
+    }
   }
 }
 
@@ -512,8 +520,14 @@ void TweenSystem::Apply(TweenRecord& r, float linear) {
   // Channels of the target value that this tween leaves alone (axis tweens, fades, flat
   // shakes) are read back and kept, so other writers can change them meanwhile.
   int dims = 3;
-  if (r.property == TweenProperty::Custom)
-    dims = r.valueType == TweenValueType::Float ? 1 : (r.valueType == TweenValueType::Vec2 ? 2 : (r.valueType == TweenValueType::Vec3 ? 3 : 4));
+  if (r.property == TweenProperty::Custom) {
+    switch (r.valueType) {
+      case TweenValueType::Float: dims = 1; break;
+      case TweenValueType::Vec2: dims = 2; break;
+      case TweenValueType::Vec3: dims = 3; break;
+      case TweenValueType::Color: dims = 4; break;
+    }
+  }
   const unsigned all = (1u << dims) - 1;
   const bool partial = (r.mask & all) != all;
   auto merge = [&](TweenValue current) {

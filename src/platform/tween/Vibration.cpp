@@ -53,10 +53,6 @@ TweenValue ShakePoint(const TweenValue& strength, int channels, float randomness
                     Mathf::Deg2Rad;
   const float pitch = channels >= 3 ? (Hash01(seed, 2 * uk + 2) * 2 - 1) * randomness * 0.5f * Mathf::Deg2Rad : 0;
   const float dir[3] = {std::cos(yaw) * std::cos(pitch), std::sin(yaw) * std::cos(pitch), std::sin(pitch)};
-  if (channels == 1) {
-    p[0] = strength[0] * scale * (k % 2 == 0 ? 1.0f : -1.0f) * (0.5f + 0.5f * Hash01(seed, uk + 7));
-    return p;
-  }
   for (int i = 0; i < channels && i < 3; ++i) p[i] = strength[i] * scale * dir[i];
   return p;
 }

@@ -15,7 +15,8 @@ class Vibration {
   static TweenValue Punch(const TweenValue& punch, int channels, int vibrato, float elasticity, float duration,
                           float t);
   // A shake: jumps between random offsets of up to `strength` per channel, `vibrato` jumps per
-  // second; each jump turns by 180° ± `randomness` degrees from the last. With `fadeOut` the
+  // second; each jump turns by 180° ± `randomness` degrees from the last. With two channels
+  // the jumps stay in the x-y plane, with three they also tilt out of it. With `fadeOut` the
   // jumps shrink towards the end. The same seed gives the same shake.
   static TweenValue Shake(const TweenValue& strength, int channels, int vibrato, float randomness, bool fadeOut,
                           float duration, std::uint32_t seed, float t);

@@ -1,6 +1,8 @@
 // Timing, completing, killing and the safety rules of single tweens and delayed calls.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "TweenTestSupport.h"
 
 namespace quorb::platform {
@@ -311,7 +313,8 @@ TEST_F(TweenTest, KillByTargetFromInsideOneOfItsCallbacks) {
 // [SECTION] Destroyed targets
 
 TEST_F(TweenTest, TweenOnADestroyedObjectStopsSilently) {
-  TweenHandle h = Tween::Scale(target, 3.0f, 1).OnComplete(Note("complete")).OnKill(Note("kill")).OnUpdate(Note("update"));
+  TweenHandle h =
+      Tween::Scale(target, 3.0f, 1).OnComplete(Note("complete")).OnKill(Note("kill")).OnUpdate(Note("update"));
   Seconds(0.25f);
   trace.clear();
   GameObject::Destroy(object);
@@ -370,6 +373,15 @@ TEST_F(TweenTest, DestroyingTheTargetInsideItsOwnCallback) {
   Frames(10);
   EXPECT_EQ(tweens.ActiveCount(), 0u);
   EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(TweenTest, ThrowingSetterStopsOnlyItsOwnTween) {
+  int writes = 0;
+  Tween::Float(0, 1, 1, [](float) { throw std::runtime_error("broken setter"); });
+  Tween::Float(0, 1, 1, [&writes](float) { ++writes; });
+  Frames(3);
+  EXPECT_EQ(writes, 3);
+  EXPECT_EQ(tweens.ActiveCount(), 1u);
 }
 
 // [SECTION] Handles and pooling
