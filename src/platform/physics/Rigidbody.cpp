@@ -72,19 +72,19 @@ Vec3 Rigidbody::worldCenterOfMass() const {
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
-  if (!system || kinematic) return;
+  if (kinematic) return;
   switch (mode) {
     case ForceMode::Force: pendingForce += force; break;
     case ForceMode::Acceleration: pendingForce += force * bodyMass; break;
     case ForceMode::Impulse: pendingVelocityChange += force / bodyMass; break;
     case ForceMode::VelocityChange: pendingVelocityChange += force; break;
   }
-  rb->activate();
+  if (system) rb->activate();
 }
 
 void Rigidbody::AddExplosionForce(float explosionForce, Vec3 explosionPosition, float explosionRadius,
                                   float upwardsModifier, ForceMode mode) {
-  if (!system || kinematic) return;
+  if (kinematic) return;
   const Vec3 centre = worldCenterOfMass();
   const float distance = Vec3::Distance(centre, explosionPosition);
   if (explosionRadius > 0 && distance > explosionRadius) return;
@@ -106,6 +106,7 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() {
   if (PhysicsSystem* s = system ? system : PhysicsSystem::Current()) s->Refresh(*gameObject());
+  pendingForce = pendingVelocityChange = {};
 }
 
 }  // namespace quorb::platform

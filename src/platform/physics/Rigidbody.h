@@ -48,8 +48,9 @@ class Rigidbody final : public Component {
   // The body's centre: the transform's position moved by the collider's centre.
   Vec3 worldCenterOfMass() const;
 
-  // Forces on a kinematic body, or on one outside the physics world, are ignored. What is
-  // added is applied in the next physics step; the velocity reads the same until then.
+  // What is added is applied in the next physics step; the velocity reads the same until
+  // then. Forces on a kinematic body are ignored; on a body whose object is not active yet
+  // they wait for it, so that a component's OnEnable can push a body that wakes with it.
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
   // A push away from `explosionPosition` of strength `explosionForce`, falling off linearly
   // to nothing at `explosionRadius` from the body's centre (no effect beyond it; radius 0

@@ -127,5 +127,27 @@ TEST_F(PhysicsBodyTest, ExplosionPushesAwayWithLinearFalloff) {
   }
 }
 
+// Pushes its body whenever its object is activated, like an effect that throws debris.
+class PushOnEnable : public Component {
+ public:
+  void OnEnable() override {
+    auto* rb = gameObject()->GetComponent<Rigidbody>();
+    rb->SetIsKinematic(false);
+    rb->AddExplosionForce(8, {0, 0, 0}, 8, 0, ForceMode::Impulse);
+  }
+};
+
+TEST_F(PhysicsBodyTest, AComponentCanPushABodyThatWakesWithIt) {
+  GameObject* shard = GameObject::Create("shard");
+  shard->transform()->SetPosition({4, 0, 0});
+  shard->SetActive(false);
+  shard->AddComponent<PushOnEnable>();  // before the body: its OnEnable runs first
+  shard->AddComponent<SphereCollider>();
+  Body(shard, 1, true);
+  shard->SetActive(true);
+  Steps(1);
+  EXPECT_TRUE(Near(shard->GetComponent<Rigidbody>()->velocity(), {4, 0, 0}, 1e-4f));
+}
+
 }  // namespace
 }  // namespace quorb::platform::physics_test
