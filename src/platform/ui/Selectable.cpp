@@ -19,6 +19,7 @@ const std::vector<Selectable*>& Selectable::allSelectables() { return Registry()
 void Selectable::SetTargetGraphic(Graphic* graphic) {
   if (Graphic* old = target.Get(); old && old != graphic) old->tint = Color::White();
   target = graphic;
+  targetChosen = true;
   ApplyTransition();
 }
 
@@ -80,6 +81,8 @@ void Selectable::OnPointerExit(PointerEventData&) {
 }
 
 void Selectable::ApplyTransition() {
+  // A graphic added after the control still becomes its target.
+  if (!target && !targetChosen) target = gameObject()->GetComponent<Graphic>();
   Graphic* g = target.Get();
   if (!g || transition != Transition::ColorTint) return;
   Color c = colors.normalColor;

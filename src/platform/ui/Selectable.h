@@ -29,7 +29,8 @@ class Selectable : public Component,
   Transition transition = Transition::ColorTint;
   ColorBlock colors;
 
-  // The graphic that is tinted; by default the one on the same object.
+  // The graphic that is tinted; by default the one on the same object (also when it is added
+  // after the control).
   Graphic* targetGraphic() const;
   void SetTargetGraphic(Graphic* graphic);
 
@@ -60,6 +61,7 @@ class Selectable : public Component,
 
  private:
   Handle<Graphic> target;
+  bool targetChosen = false;  // set through SetTargetGraphic, even to none
   bool interactableSelf = true;
   bool pointerInside = false;
   bool pointerDown = false;

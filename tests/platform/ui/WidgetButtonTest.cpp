@@ -90,5 +90,18 @@ TEST_F(WidgetButtonTest, TintFollowsHoverPressAndDisabled) {
   EXPECT_EQ(image->color, Color::White()) << "the game's own colour is left alone";
 }
 
+TEST_F(WidgetButtonTest, GraphicAddedAfterTheButtonStillGetsTheTint) {
+  RectTransform* rt = Box("late", nullptr, {0, -600}, {100, 100});
+  auto* late = rt->gameObject()->AddComponent<Button>();
+  late->SetInteractable(false);
+  auto* img = rt->gameObject()->AddComponent<Image>();
+  img->color = Color::Red();
+  ui.Layout();
+  EXPECT_EQ(late->targetGraphic(), img);
+  const UiDrawCommand* cmd = CommandWithColor(Color::Red() * late->colors.disabledColor);
+  ASSERT_NE(cmd, nullptr);
+  EXPECT_EQ(cmd->rect.y, rt->WindowRect().y);
+}
+
 }  // namespace
 }  // namespace quorb::platform::uitest
