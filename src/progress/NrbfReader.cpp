@@ -248,12 +248,15 @@ class Decoder {
     const std::size_t at = pos;
     std::uint32_t length = 0;
     if (pos < data.size() && static_cast<std::uint8_t>(data[pos]) < 0x80) {
-      length = static_cast<std::uint8_t>(data[pos++]);
-    } else for (int shift = 0;; shift += 7) {
-      const std::uint8_t b = U8(what);
-      if (shift == 28 && (b & 0xF8) != 0) Fail(at, Format("the length of {0} is not a valid 31-bit count", what));
-      length |= std::uint32_t(b & 0x7F) << shift;
-      if ((b & 0x80) == 0) break;
+      length = static_cast<std::uint8_t>(data[pos++]);  // one byte: the usual case
+    } else {
+      // Seven bits a byte, low bits first; the fifth byte may only add the top three bits.
+      for (int shift = 0;; shift += 7) {
+        const std::uint8_t b = U8(what);
+        if (shift == 28 && (b & 0xF8) != 0) Fail(at, Format("the length of {0} is not a valid 31-bit count", what));
+        length |= std::uint32_t(b & 0x7F) << shift;
+        if ((b & 0x80) == 0) break;
+      }
     }
     if (length > Left()) Fail(at, Format("the length of {0} ({1} bytes) runs past the end of the data", what, length));
     const std::string_view text = data.substr(pos, length);
