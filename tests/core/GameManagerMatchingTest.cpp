@@ -75,8 +75,8 @@ TEST_F(GameManagerMatchingTest, FinalBallsAndBallsNotYetOnTheTrackAreSteppedOver
   const Case cases[] = {
       {"a final ball between Reds", {{20.0, BallType::Common}, {19.7, BallType::Final}, {19.4, BallType::Common},
                                      {18.8, BallType::Common}}, 3, 3, 0},  // the final ball goes after them
-      {"a Red not yet on the track", {{1.2, BallType::Common}, {0.6, BallType::Common}, {0.0, BallType::Common},
-                                      {-0.4, BallType::Common}}, 1, 3, 1},
+      {"a Red not yet on the track stays", {{1.8, BallType::Common}, {1.2, BallType::Common}, {0.6, BallType::Common},
+                                            {0.0, BallType::Common}}, 2, 3, 1},
       {"two Reds only", {{20.0, BallType::Common}, {19.4, BallType::Common}, {18.8, BallType::Final}}, 1, 0, 3},
   };
   for (const Case& c : cases) {
