@@ -65,6 +65,11 @@ bool FileStorage::ReadObject(GameProgressData& content) {
     LogInfo("File not exists: " + path);
     return false;
   }
+  if (static_cast<long long>(st.st_size) > MAX_FILE_BYTES) {
+    LogWarning("Cannot read " + path + ": " + std::to_string(st.st_size) + " bytes is too large for a saved record");
+    unreadableOnDisk = true;
+    return false;
+  }
   std::string error;
   const std::optional<std::string> bytes = platform::AtomicFile::Read(path, &error);
   if (!bytes) {

@@ -16,6 +16,8 @@ class FileStorage : public GameDataStorage {
  public:
   static constexpr const char* FILE_NAME = "GameData.quorb";
   static constexpr const char* UNREADABLE_SUFFIX = ".unreadable-";
+  // A saved record takes a few kilobytes; a file far larger is not one, and is not read in.
+  static constexpr long long MAX_FILE_BYTES = 16ll << 20;
 
   bool IsAvailable() override { return true; }
   bool WriteObject(const GameProgressData& content) override;

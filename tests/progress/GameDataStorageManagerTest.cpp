@@ -234,6 +234,15 @@ TEST_F(StorageTest, AnUnreadableFileIsKeptBesideTheFreshRecord) {
   EXPECT_EQ(FilesInFolder().size(), 3u);
 }
 
+TEST_F(StorageTest, AHugeFileIsNotReadInButKept) {
+  WriteFile(SavePath(), "");
+  std::filesystem::resize_file(SavePath(), FileStorage::MAX_FILE_BYTES + 1);  // sparse: costs no disk
+  GameDataStorageManager::Initialize();
+  EXPECT_TRUE(GameDataStorageManager::Initialized);
+  EXPECT_TRUE(Logged(LogLevel::Warning, "too large for a saved record"));
+  EXPECT_EQ(FilesInFolder().size(), 2u);
+}
+
 TEST_F(StorageTest, AFailedWriteSaysSoAndLeavesTheOldFile) {
   GameDataStorageManager::Initialize();
   const std::string before = ReadFile(SavePath());
