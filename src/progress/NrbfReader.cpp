@@ -389,7 +389,18 @@ class Decoder {
       ++top.next;
       // `top` and `member` may move once a child is opened; the slot index does not.
       if (member.binaryType == Primitive) {
-        values[slot] = ReadPrimitive(member.primitive, "a member value");
+        Value& v = values[slot];
+        if (member.primitive == Int32 && Left() >= 4) {  // most members: read in place
+          v.kind = ValueKind::Primitive;
+          v.primitive = Int32;
+          v.offset = static_cast<std::uint32_t>(pos);
+          std::uint32_t bits;
+          std::memcpy(&bits, data.data() + pos, 4);
+          v.payload = bits;
+          pos += 4;
+        } else {
+          v = ReadPrimitive(member.primitive, "a member value");
+        }
         return;
       }
       values[slot] = ReadValue(Position::Member, &child, &opened, nullptr);
