@@ -1,0 +1,178 @@
+// Level records and templates: what is refused (with one message naming the file and the
+// field), that a refusal changes nothing, and that the shipped levels load and play.
+#include <gtest/gtest.h>
+
+#include "core/LevelTemplate.h"
+#include "platform/app/Assets.h"
+#include "support/PlayFieldTest.h"
+
+namespace quorb::testing {
+namespace {
+
+struct Refusal {
+  const char* name;
+  const char* json;
+  const char* message;
+};
+
+TEST(LevelConfigTest, RecordsOutOfRangeOrMalformedAreRefusedNamingFileAndField) {
+  const Refusal cases[] = {
+      {"not an object", R"([1, 2])", "r.json: the file must hold a JSON object"},
+      {"no template", R"({"colors": 3})", "r.json: field 'levelTemplate': missing"},
+      {"empty template", R"({"levelTemplate": ""})", "r.json: field 'levelTemplate': must not be empty"},
+      {"no colours", R"({"colors": 0, "levelTemplate": "t"})", "r.json: field 'colors': 0 is outside 1…5"},
+      {"six colours", R"({"colors": 6, "levelTemplate": "t"})", "r.json: field 'colors': 6 is outside 1…5"},
+      {"no balls", R"({"ballCount": 0, "levelTemplate": "t"})", "r.json: field 'ballCount': 0 is below 1"},
+      {"balls as text", R"({"ballCount": "ten", "levelTemplate": "t"})",
+       "r.json: field 'ballCount': must be a whole number"},
+      {"unknown mode", R"({"genMode": "Spiral", "levelTemplate": "t"})",
+       "r.json: field 'genMode': must be Random, Sequence or Pattern (0, 1 or 2)"},
+      {"mode value out of range", R"({"genMode": 3, "levelTemplate": "t"})",
+       "r.json: field 'genMode': must be Random, Sequence or Pattern (0, 1 or 2)"},
+      {"misspelt field", R"({"colours": 3, "levelTemplate": "t"})", "r.json: field 'colours': unknown field"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_FALSE(LevelConfig::FromJson(nlohmann::json::parse(c.json), "1", "r.json", &error));
+    EXPECT_EQ(error, c.message);
+  }
+}
+
+TEST(LevelConfigTest, AbsentFieldsTakeTheirDefaultsAndModesReadByNameOrValue) {
+  std::string error;
+  auto level = LevelConfig::FromJson(nlohmann::json::parse(R"({"levelTemplate": "t", "genMode": 2})"), "7", "r", &error);
+  ASSERT_TRUE(level) << error;
+  EXPECT_EQ(level->name, "7");
+  EXPECT_EQ(level->genMode, GameManagerMode::Pattern);
+  EXPECT_EQ(level->ballCount, 100);
+  EXPECT_EQ(level->colors, 3);
+  EXPECT_EQ(level->speedOverride, 0);
+  EXPECT_TRUE(level->Obstacle.empty());
+  level = LevelConfig::FromJson(nlohmann::json::parse(R"({"levelTemplate": "t", "genMode": "Sequence"})"), "7", "r",
+                                &error);
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->genMode, GameManagerMode::Sequence);
+}
+
+class LevelTemplateTest : public PlayFieldTest {};
+
+TEST_F(LevelTemplateTest, TemplatesThatCouldNotBePlayedAreRefusedNamingFileAndField) {
+  const std::string runner = R"("introRunner": {"delay": 2, "speed": 10, "points": [[0, 0, 0], [5, 0, 0]]})";
+  const std::string track = R"({"points": [[0, 0, 0], [10, 0, 0]]})";
+  struct Case {
+    const char* name;
+    std::string json;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no tracks", "{" + runner + "}", "t.json: field 'tracks': a level needs at least one track"},
+      {"an empty track list", R"({"tracks": [], )" + runner + "}",
+       "t.json: field 'tracks': a level needs at least one track"},
+      {"a track of one point", R"({"tracks": [)" + track + R"(, {"points": [[1, 1, 1]]}], )" + runner + "}",
+       "t.json: field 'tracks[1].points': a track needs at least two points (it has 1)"},
+      {"a point of two numbers", R"({"tracks": [{"points": [[0, 0], [1, 1, 1]]}], )" + runner + "}",
+       "t.json: field 'tracks[0].points[0]': must be a point [x, y, z]"},
+      {"an unknown colour", R"({"tracks": [{"points": [[0, 0, 0], [9, 0, 0]], "colors": ["Pink"]}], )" + runner + "}",
+       "t.json: field 'tracks[0].colors[0]': must be Red, Green, Blue, Yellow or Magenta"},
+      {"an unknown decoration", R"({"tracks": [{"points": [[0, 0, 0], [9, 0, 0]], "decorations": ["Fog"]}], )" +
+                                    runner + "}",
+       "t.json: field 'tracks[0].decorations[0]': unknown template 'Fog'"},
+      {"decorations without a magnet",
+       R"({"tracks": [{"points": [[0, 0, 0], [9, 0, 0]], "decorations": ["TrackTube"]}], )" + runner + "}",
+       "t.json: field 'tracks[0].decorations': no decoration carries a magnet effect"},
+      {"no intro runner", R"({"tracks": [)" + track + "]}",
+       "t.json: field 'introRunner': missing: a level needs its intro runner to start play"},
+      {"a runner arriving before the start",
+       R"({"tracks": [)" + track + R"(], "introRunner": {"delay": 0, "speed": 10, "points": [[0, 0, 0], [5, 0, 0]]}})",
+       "t.json: field 'introRunner': the runner arrives 0.50 s after loading, before the level starts (2.0 s): make "
+       "it slower or later"},
+      {"an unknown kind", R"({"kind": "castle"})", "t.json: field 'kind': must be level or obstacle"},
+      {"an obstacle without its segment", R"({"kind": "obstacle"})",
+       "t.json: field 'tubeMover': missing: an obstacle is a moving tube segment"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_FALSE(LevelTemplate::FromJson(nlohmann::json::parse(c.json), "t", "t.json", s.engine.templates(), &error));
+    EXPECT_EQ(error, c.message);
+  }
+}
+
+TEST_F(LevelTemplateTest, ARefusedLevelChangesNothing) {
+  int loadStarts = 0;
+  auto sub = GameSceneLoader::OnLevelLoadStart.Subscribe([&] { ++loadStarts; });
+  const std::string good = s.StraightTracks(1);
+
+  // A record naming a template that is neither a file nor registered.
+  std::string error;
+  auto bad = LevelConfig::FromJson(nlohmann::json::parse(R"({"levelTemplate": "missing_template"})"), "1", "r",
+                                   &error);
+  ASSERT_TRUE(bad);
+  EXPECT_FALSE(PlayFieldSetup::LoadLevel(GameMode::Classic, 4, *bad, &error));
+  EXPECT_EQ(error, "levels/Classic/4.json: field 'levelTemplate': unknown template 'missing_template'");
+  EXPECT_EQ(state(), GameState::Menu);
+
+  ASSERT_TRUE(s.Load(R"({"ballCount": 10})", good));
+  loadStarts = 0;
+  platform::GameObject* level = GameSceneLoader::Instantiatedlevel();
+  const size_t tracks = gm().tracks().size();
+  EXPECT_FALSE(PlayFieldSetup::LoadLevel(GameMode::Classic, 4, *bad, &error));
+  EXPECT_EQ(loadStarts, 0) << "no load began";
+  EXPECT_EQ(GameSceneLoader::Instantiatedlevel(), level);
+  EXPECT_EQ(gm().tracks().size(), tracks);
+  EXPECT_EQ(PlayFieldSetup::LevelInPlay()->second, 1);
+}
+
+// The content that ships: every level loads, has the tracks it promises, and plays.
+class ShippedLevelsTest : public PlayFieldTest {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(platform::Assets::Init(QUORB_TEST_ASSETS_DIR, "", &error)) << error;
+    PlayFieldSetup::RegisterTemplates(s.engine);
+  }
+};
+
+TEST_F(ShippedLevelsTest, EveryShippedLevelLoadsWithItsTracks) {
+  struct Case {
+    GameMode mode;
+    int number;
+    size_t tracks;
+    size_t ownColourSets;
+  };
+  const Case cases[] = {{GameMode::Classic, 1, 1, 0},  {GameMode::Classic, 2, 2, 0},  {GameMode::Classic, 3, 2, 1},
+                        {GameMode::NewOrder, 1, 1, 0}, {GameMode::NewOrder, 2, 2, 0}, {GameMode::NewOrder, 3, 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(LevelConfig::ModeName(c.mode)) + " " + std::to_string(c.number));
+    std::string error;
+    ASSERT_TRUE(PlayFieldSetup::LoadLevel(c.mode, c.number, &error)) << error;
+    EXPECT_EQ(gm().tracks().size(), c.tracks);
+    EXPECT_EQ(gm().splinesSettings().size(), c.ownColourSets);
+    for (const auto& t : gm().tracks()) EXPECT_NE(t->magnet(), nullptr);
+    EXPECT_FALSE(gm().playerSpawnPositions.empty());
+  }
+  EXPECT_NE(GameSceneLoader::instantiatedObstacle(), nullptr) << "NewOrder 3 has its moving segment";
+}
+
+TEST_F(ShippedLevelsTest, AMissingLevelIsRefusedNamingItsFile) {
+  std::string error;
+  EXPECT_FALSE(PlayFieldSetup::LoadLevel(GameMode::Classic, 99, &error));
+  EXPECT_NE(error.find("levels/Classic/99.json"), std::string::npos) << error;
+  EXPECT_EQ(state(), GameState::Menu);
+}
+
+TEST_F(ShippedLevelsTest, TheFirstLevelPlaysItsChainsTowardsTheEnd) {
+  std::string error;
+  ASSERT_TRUE(PlayFieldSetup::LoadLevel(GameMode::Classic, 1, &error)) << error;
+  ASSERT_TRUE(s.StartPlay());
+  s.RunSeconds(3);
+  const float early = s.track(0).distanceReached;
+  EXPECT_GT(gm().spawnedBalls(), 10);
+  s.RunSeconds(5);
+  EXPECT_GT(s.track(0).distanceReached, early);
+  EXPECT_EQ(state(), GameState::InGame);
+}
+
+}  // namespace
+}  // namespace quorb::testing
