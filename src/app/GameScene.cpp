@@ -2,6 +2,9 @@
 
 #include "app/StartSceneLoader.h"
 #include "platform/app/Assets.h"
+#include "platform/math/Quat.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -20,7 +23,33 @@ void GameScene::BuildStart(platform::Scene& scene) {
   GameObject::Create("StartSceneLoader", &scene)->AddComponent<StartSceneLoader>();
 }
 
+namespace {
+
+// The camera frames the play area (x -6.25…6.25, y -8.75…12.5 in the plane z = 0) from in
+// front, for a portrait screen.
+constexpr float kPlayAreaCentreY = 1.875f;
+constexpr float kCameraDistance = 19.5f;  // world units in front of the play plane
+constexpr float kCameraFieldOfView = 60;  // vertical, degrees
+
+void BuildCameraAndLight(platform::Scene& scene) {
+  GameObject* cameraObject = GameObject::Create("Main Camera", &scene);
+  cameraObject->tag = "MainCamera";
+  cameraObject->transform()->SetPosition({0, kPlayAreaCentreY, -kCameraDistance});
+  auto* camera = cameraObject->AddComponent<platform::Camera>();
+  camera->fieldOfView = kCameraFieldOfView;
+  camera->backgroundColor = {0.08f, 0.10f, 0.16f, 1};
+
+  GameObject* sun = GameObject::Create("Directional Light", &scene);
+  sun->transform()->SetRotation(platform::Quat::Euler(40, -30, 0));
+  auto* light = sun->AddComponent<platform::Light>();
+  light->type = platform::Light::Type::Directional;
+  light->intensity = 1.0f;
+}
+
+}  // namespace
+
 void GameScene::BuildGame(platform::Scene& scene) {
+  BuildCameraAndLight(scene);
   GameObject* pool = GameObject::Create("PoolManagerHost", &scene);
   pool->SetActive(false);
   auto* pm = pool->AddComponent<Pool::PoolManager>();

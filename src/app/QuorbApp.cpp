@@ -7,7 +7,11 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/Runtime.h"
 #include "app/StatusLine.h"
+#include "platform/input/Input.h"
+#include "platform/window/OffscreenTarget.h"
+#include "platform/window/Window.h"
 #include "platform/app/Assets.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -23,7 +27,8 @@ using platform::Log;
 
 constexpr int kExitUsage = 2;
 constexpr int kDefaultHeadlessFrames = 600;
-constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr int kDefaultScreenshotFrames = 30;
+constexpr float kFixedStep = 1.0f / 60.0f;  // headless and screenshot runs
 
 int Fail(const std::string& line) {
   std::fprintf(stderr, "quorb: %s\n", line.c_str());
@@ -55,13 +60,18 @@ void AddCoreStatus(const CommandLine& cmd, platform::Engine& engine) {
   StatusLine::Add("seed", [] { return platform::Random::Seed(); });
 }
 
+void StartGame(platform::Engine& engine) {
+  GameScene::Register(engine);
+  engine.LoadScene(GameScene::START_SCENE);
+}
+
 int RunHeadless(CommandLine cmd) {
   if (cmd.frames == 0) cmd.frames = kDefaultHeadlessFrames;
-  platform::Engine engine;
-  GameScene::Register(engine);
+  Runtime runtime(platform::AudioOutput::None);
+  platform::Engine& engine = runtime.engine();
   AddCoreStatus(cmd, engine);
-  engine.LoadScene(GameScene::START_SCENE);
-  for (int i = 0; i < cmd.frames; ++i) engine.Frame(kHeadlessStep);
+  StartGame(engine);
+  for (int i = 0; i < cmd.frames; ++i) engine.Frame(kFixedStep);
   engine.ApplicationQuit();
   const std::string line = StatusLine::Build().dump();
   std::printf("%s\n", line.c_str());
@@ -70,10 +80,55 @@ int RunHeadless(CommandLine cmd) {
   return 0;
 }
 
-bool HasDisplay() {
-  const char* x = std::getenv("DISPLAY");
-  const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (w && *w);
+int RunScreenshot(CommandLine cmd) {
+  if (cmd.frames == 0) cmd.frames = kDefaultScreenshotFrames;
+  std::string error;
+  auto target = platform::OffscreenTarget::Create(cmd.width, cmd.height, &error);
+  if (!target) return Fail("cannot render offscreen: " + error);
+  int result = 0;
+  {
+    Runtime runtime(platform::AudioOutput::None);
+    if (!runtime.StartRendering(*target, &error)) return Fail("cannot render offscreen: " + error);
+    StartGame(runtime.engine());
+    for (int i = 0; i < cmd.frames; ++i) runtime.engine().Frame(kFixedStep);
+    if (!target->WritePng(cmd.screenshot, &error)) result = Fail("cannot write the screenshot: " + error);
+    runtime.engine().ApplicationQuit();
+  }
+  if (result == 0) Log::Info("screenshot written to " + cmd.screenshot);
+  return result;
+}
+
+int RunWindow(const CommandLine& cmd) {
+  platform::WindowOptions options;
+  options.width = cmd.width;
+  options.height = cmd.height;
+  options.fullscreen = cmd.fullscreen;
+  std::string error;
+  auto window = platform::Window::Open(options, &error);
+  if (!window) return Fail(error);
+  Runtime runtime(platform::AudioOutput::Default);
+  if (!runtime.StartRendering(*window, &error)) return Fail("cannot draw in the window: " + error);
+  platform::Engine& engine = runtime.engine();
+  StartGame(engine);
+  bool running = true;
+  std::uint64_t last = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (running) {
+    window->PollEvents([&](const SDL_Event& e) {
+      if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.ApplicationFocus(false);
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.ApplicationFocus(true);
+      platform::Input::HandleSdlEvent(e);
+    });
+    window->SetFramePacing(platform::Time::targetFrameRate(), platform::Time::vSyncCount());
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const float delta = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
+    last = now;
+    engine.Frame(delta);
+    window->Swap();
+  }
+  engine.ApplicationQuit();
+  return 0;
 }
 
 }  // namespace
@@ -88,8 +143,8 @@ int QuorbApp::Main(int argc, char** argv) {
   }
   if (!StartServices(cmd, &error)) return Fail(error);
   if (cmd.headless) return RunHeadless(cmd);
-  if (!HasDisplay()) return Fail("no display: set DISPLAY or WAYLAND_DISPLAY, or use --headless or --screenshot");
-  return Fail("the window is not available in this build yet; use --headless");
+  if (!cmd.screenshot.empty()) return RunScreenshot(cmd);
+  return RunWindow(cmd);
 }
 
 }  // namespace quorb

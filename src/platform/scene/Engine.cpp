@@ -28,11 +28,15 @@ Engine::Engine() : previous(gCurrent) {
 }
 
 Engine::~Engine() {
+  DestroyAllScenes();
+  if (gCurrent == this) gCurrent = previous;
+}
+
+void Engine::DestroyAllScenes() {
   // Everything still alive gets its OnDisable and OnDestroy, as at the end of a run.
   for (auto& scene : scenes)
     while (!scene->roots.empty()) DestroyNow(*scene->roots.back());
   FlushDestroys();
-  if (gCurrent == this) gCurrent = previous;
 }
 
 Engine* Engine::Current() { return gCurrent; }

@@ -71,6 +71,9 @@ class Engine {
 
   // Runs deferred destroys now (end of frame does this; tests and shutdown call it too).
   void FlushDestroys();
+  // Destroys every object of every scene now, persistent ones too, with their OnDisable and
+  // OnDestroy: the end of a run, while the systems the components use still exist.
+  void DestroyAllScenes();
 
   // [SECTION] Lifecycle (called by GameObject and Component)
   void OnComponentAdded(Component& c);
