@@ -158,6 +158,7 @@ void PlayFieldSetup::Build(platform::Scene& scene) {
 
 void PlayFieldSetup::Build(platform::Scene& scene, const BallColoredComponentsList& table) {
   platform::Engine& engine = *platform::Engine::Current();
+  levelInPlay.reset();  // a new play field has no level yet
   if (!engine.templates().Has(BALL_TEMPLATE)) RegisterCodeTemplates(engine.templates());
   RegisterBallLooks(engine.templates(), table);
 
