@@ -67,6 +67,8 @@ void StartGame(platform::Engine& engine) {
 
 int RunHeadless(CommandLine cmd) {
   if (cmd.frames == 0) cmd.frames = kDefaultHeadlessFrames;
+  // stdout carries the status line for bots; info lines still reach the log file.
+  Log::SetStderrLevel(platform::LogLevel::Warning);
   Runtime runtime(platform::AudioOutput::None);
   platform::Engine& engine = runtime.engine();
   AddCoreStatus(cmd, engine);
