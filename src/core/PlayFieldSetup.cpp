@@ -13,6 +13,7 @@
 #include "core/UpdateProvider.h"
 #include "platform/app/Assets.h"
 #include "platform/log/Log.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Engine.h"
@@ -95,7 +96,11 @@ void PlayFieldSetup::RegisterCodeTemplates(platform::TemplateRegistry& templates
   templates.Register(BALL_TEMPLATE, [](GameObject& root) {
     root.transform()->SetLocalScale(Vec3::One() * BALL_SCALE);
     root.AddComponent<platform::PathCursor>();
-    root.AddComponent<Ball>()->_plasedSound = kPlacedSound;
+    // Shots hit the ball's sphere: radius 0.5 of the template's scale, the ball's own size.
+    auto* collider = root.AddComponent<platform::SphereCollider>();
+    auto* ball = root.AddComponent<Ball>();
+    ball->_plasedSound = kPlacedSound;
+    ball->SetCollider(collider);
   });
   templates.Register("TrackTube", [](GameObject& root) {
     auto* tube = root.AddComponent<platform::TubeMesh>();
