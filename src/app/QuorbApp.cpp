@@ -12,6 +12,8 @@
 #include "platform/input/Input.h"
 #include "platform/window/OffscreenTarget.h"
 #include "platform/window/Window.h"
+#include "progress/GameDataStorageManager.h"
+#include "progress/GameStatisticsManager.h"
 #include "platform/app/Assets.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -49,6 +51,9 @@ bool StartServices(const CommandLine& cmd, std::string* error) {
       platform::DataFolder::File(platform::EncryptedSettingsStore::FILE_NAME),
       platform::DataFolder::File(platform::EncryptedSettingsStore::KEY_FILE_NAME));
   platform::Random::InitState(cmd.seed ? *cmd.seed : static_cast<std::uint64_t>(std::time(nullptr)));
+  // The saved record first; the managers that copy their values from it start after it.
+  GameDataStorageManager::Initialize();
+  GameStatisticsManager::Initialize();
   return true;
 }
 

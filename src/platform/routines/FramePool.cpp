@@ -48,13 +48,13 @@ void* FramePool::Allocate(std::size_t size) {
 #endif
 }
 
-void FramePool::Free(void* p, std::size_t size) {
+void FramePool::Free(void* p, [[maybe_unused]] std::size_t size) {
 #if defined(QUORB_SANITIZED)
-  ::operator delete(p, size);
+  ::operator delete(p);
 #else
   const int c = ClassOf(size);
   if (c < 0) {
-    ::operator delete(p, size);
+    ::operator delete(p);
     return;
   }
   auto* b = static_cast<FreeBlock*>(p);

@@ -25,7 +25,9 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string* error) {
-  const std::string temp = path + ".tmp." + std::to_string(::getpid());
+  // One fixed temporary name: a write killed half-way leaves a file that the next write
+  // simply replaces, instead of one more stray file per crash.
+  const std::string temp = path + ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return Fail(error, "cannot create", temp);
   size_t done = 0;
