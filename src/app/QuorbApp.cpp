@@ -72,8 +72,6 @@ void StartGame(platform::Engine& engine) {
 
 int RunHeadless(CommandLine cmd) {
   if (cmd.frames == 0) cmd.frames = kDefaultHeadlessFrames;
-  // stdout carries the status line for bots; info lines still reach the log file.
-  Log::SetStderrLevel(platform::LogLevel::Warning);
   Runtime runtime(platform::AudioOutput::None);
   platform::Engine& engine = runtime.engine();
   AddCoreStatus(cmd, engine);
@@ -148,6 +146,8 @@ int QuorbApp::Main(int argc, char** argv) {
     std::fputs(CommandLine::Usage(), stdout);
     return 0;
   }
+  // Headless stdout carries the status line for bots; info lines still reach the log file.
+  if (cmd.headless) Log::SetStderrLevel(platform::LogLevel::Warning);
   if (!StartServices(cmd, &error)) return Fail(error);
   if (cmd.headless) return RunHeadless(cmd);
   if (!cmd.screenshot.empty()) return RunScreenshot(cmd);
