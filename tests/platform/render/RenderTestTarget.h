@@ -1,8 +1,11 @@
 #pragma once
 // One offscreen GL target and renderer for every offscreen test of a run: making an EGL
 // context costs more than most tests. Tests skip, naming the reason, where there is no EGL.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -13,6 +16,21 @@
 #include "platform/window/OffscreenTarget.h"
 
 namespace quorb::platform::testing {
+
+// Mesa unloads its DRI driver (swrast_dri.so) when the last display or window goes; the
+// driver's own long-lived allocations then lose the only pointers LeakSanitizer could see
+// and are reported as leaks from an unknown module. Marking the loaded driver NODELETE keeps
+// it mapped until exit, so the leak check sees what the driver still holds.
+inline void PinGlDriver() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const char* name = info->dlpi_name;
+        const size_t n = name ? std::strlen(name) : 0;
+        if (n > 7 && std::strcmp(name + n - 7, "_dri.so") == 0) dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
 
 class RenderTestTarget {
  public:
@@ -37,6 +55,7 @@ class RenderTestTarget {
   RenderTestTarget() {
     offscreen = OffscreenTarget::Create(kWidth, kHeight, &why);
     if (!offscreen) return;
+    PinGlDriver();
     auto r = std::make_unique<RenderSystem>();
     if (r->Init(&why)) render = std::move(r);
   }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "RenderTestTarget.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/Window.h"
@@ -67,6 +68,7 @@ TEST(RenderWindow, OffscreenDriverMeansNoDisplayUnlessAllowed) {
   auto window = Window::Open(options, &error);
   unsetenv("SDL_VIDEODRIVER");
   if (!window) GTEST_SKIP() << "SDL's offscreen driver has no GL here: " << error;
+  testing::PinGlDriver();
   EXPECT_EQ(window->videoDriver(), "offscreen");
   EXPECT_EQ(Screen::width(), 300);
   EXPECT_EQ(Screen::height(), 400);
