@@ -56,7 +56,14 @@ struct Scene {
   UiDrawList hud;
 };
 
-void Build(Scene& s, bool meshBalls, bool withHud, bool withBalls, bool withTubes) {
+struct TubeShape {
+  size_t pointStep;  // a ring every this many path points (0.13 units apart)
+  int sides;
+};
+constexpr TubeShape kFineTube{2, 12};   // the tube mesh's defaults: rings 0.25 apart, 12 sides
+constexpr TubeShape kLightTube{4, 8};   // rings 0.5 apart, 8 sides: a third of the triangles
+
+void Build(Scene& s, bool meshBalls, bool withHud, bool withBalls, bool withTubes, TubeShape shape) {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->tag = "MainCamera";
   cam->transform()->SetPosition({0, 1.875f, -20});
@@ -76,10 +83,9 @@ void Build(Scene& s, bool meshBalls, bool withHud, bool withBalls, bool withTube
     const std::vector<Vec3> path = TrackPath(track);
     GameObject* tube = GameObject::Create("Tube");
     tube->SetActive(withTubes);
-    // One ring every other path point: about 500 rings of 12 sides, 12k triangles a track.
     std::vector<Vec3> rings;
-    for (size_t i = 0; i < path.size(); i += 2) rings.push_back(path[i]);
-    MeshBuilder::Tube(tube->AddComponent<MeshFilter>()->mesh, rings, 0.25f, 12);
+    for (size_t i = 0; i < path.size(); i += shape.pointStep) rings.push_back(path[i]);
+    MeshBuilder::Tube(tube->AddComponent<MeshFilter>()->mesh, rings, 0.25f, shape.sides);
     tube->AddComponent<MeshRenderer>()->material()->SetColor({0.45f, 0.35f, 0.25f, 1});
     // Balls of diameter 0.6 touching along the track, as in a chain.
     size_t at = 0;
@@ -118,7 +124,7 @@ void Build(Scene& s, bool meshBalls, bool withHud, bool withBalls, bool withTube
 }
 
 void RunScene(benchmark::State& state, const char* name, bool meshBalls, bool withHud, bool withBalls = true,
-              bool withTubes = true) {
+              bool withTubes = true, TubeShape shape = kFineTube) {
   std::string error;
   auto target = OffscreenTarget::Create(540, 960, &error);
   if (!target) {
@@ -136,7 +142,7 @@ void RunScene(benchmark::State& state, const char* name, bool meshBalls, bool wi
     }
     Scene s;
     Engine engine;
-    Build(s, meshBalls, withHud, withBalls, withTubes);
+    Build(s, meshBalls, withHud, withBalls, withTubes, shape);
     render.SetSurface(target.get());
     if (withHud) render.SetUiDrawList(&s.hud);
     engine.AddSystem(&render);
@@ -179,6 +185,12 @@ void RunScene(benchmark::State& state, const char* name, bool meshBalls, bool wi
 // The game's way: balls as instanced sphere impostors (two triangles each).
 void BM_Render_400BallsTwoTubes(benchmark::State& state) { RunScene(state, "balls", false, false); }
 BENCHMARK(BM_Render_400BallsTwoTubes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The same with coarser tubes (rings 0.5 apart, 8 sides): software rasterisers pay per triangle.
+void BM_Render_400BallsTwoLightTubes(benchmark::State& state) {
+  RunScene(state, "balls-light-tubes", false, false, true, true, kLightTube);
+}
+BENCHMARK(BM_Render_400BallsTwoLightTubes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // The same with a HUD of 20 panels and 10 lines of text over it.
 void BM_Render_400BallsTwoTubesAndHud(benchmark::State& state) { RunScene(state, "balls-hud", false, true); }
