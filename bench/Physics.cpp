@@ -2,9 +2,10 @@
 // (moved every step) and 5 projectiles flying at them, relaunched from the gun whenever they
 // hit something or leave the field. Reports the heap allocations per step in steady state,
 // counting Bullet's own allocator too.
-#include <benchmark/benchmark.h>
+#include "platform/physics/Physics.h"
 
 #include <LinearMath/btAlignedAllocator.h>
+#include <benchmark/benchmark.h>
 
 #include <array>
 #include <atomic>
@@ -47,7 +48,7 @@ class Shot : public Component {
 };
 
 struct Scene {
-  explicit Scene(bool kinematicBalls) {
+  Scene(bool kinematicBalls, bool shotsAtBalls) : laneX(shotsAtBalls ? 0.0f : 100.0f) {
     for (int t = 0; t < kTracks; ++t)
       for (int i = 0; i < kBallsPerTrack; ++i) {
         GameObject* b = GameObject::Create("ball");
@@ -84,7 +85,7 @@ struct Scene {
   }
 
   void Launch(Projectile& p) {
-    p.transform->SetPosition({aim(random), -10, 0});
+    p.transform->SetPosition({laneX + aim(random), -10, 0});
     p.body->SetVelocity({0, speed(random), 0});
     p.shot->hit = false;
   }
@@ -102,16 +103,19 @@ struct Scene {
   std::mt19937 random{7};
   std::uniform_real_distribution<float> aim{-6, 6}, speed{100, 200};
   float time = 0;
+  float laneX;  // where the gun stands: under the balls, or far from them
 };
 
-// Arg 0: the balls are body-less colliders (as in play); 1: kinematic bodies.
+// First argument 0: the balls are body-less colliders (as in play); 1: kinematic bodies.
+// Second argument 1: the shots fly into the balls (each hits one about every step, the worst
+// case); 0: they fly where there are no balls (the cost of keeping the balls in step).
 void BM_Physics_Step_400Balls(benchmark::State& state) {
   btAlignedAllocSetCustom(CountingAlloc, PlainFree);
   int hits = 0;
   {
     Engine engine;
     PhysicsSystem physics{engine};
-    Scene scene(state.range(0) != 0);
+    Scene scene(state.range(0) != 0, state.range(1) != 0);
     for (int i = 0; i < 3000; ++i) scene.Step(physics);  // warm the pools and pair caches
     const auto heapBefore = quorb::bench::AllocationCount();
     const auto bulletBefore = gBulletAllocations.load();
@@ -127,13 +131,13 @@ void BM_Physics_Step_400Balls(benchmark::State& state) {
   }
   btAlignedAllocSetCustom(std::malloc, PlainFree);
 }
-BENCHMARK(BM_Physics_Step_400Balls)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Physics_Step_400Balls)->Args({0, 1})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMicrosecond);
 
 // The bomb's query: the colliders within 2.5 units of a point among the 400 balls.
 void BM_Physics_OverlapSphere(benchmark::State& state) {
   Engine engine;
   PhysicsSystem physics{engine};
-  Scene scene(false);
+  Scene scene(false, false);
   scene.Step(physics);
   std::array<Collider*, 64> found{};
   int total = 0;
@@ -144,6 +148,26 @@ void BM_Physics_OverlapSphere(benchmark::State& state) {
   state.counters["found"] = total / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Physics_OverlapSphere)->Unit(benchmark::kMicrosecond);
+
+// The aim line's query every frame: a sphere of radius 0.5 swept 80 units up from the gun,
+// and the projectile's short look-ahead ray.
+void BM_Physics_AimQueries(benchmark::State& state) {
+  Engine engine;
+  PhysicsSystem physics{engine};
+  Scene scene(false, false);
+  scene.Step(physics);
+  RaycastHit hit;
+  int hits = 0;
+  const auto before = quorb::bench::AllocationCount();
+  for (auto _ : state) {
+    hits += physics.SphereCast({1.5f, -10, 0}, 0.5f, {0, 1, 0}, &hit, 80, ~0, false);
+    hits += physics.Raycast({1.5f, -10, 0}, {0, 1, 0}, &hit, 0.5f, ~0, false);
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(quorb::bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["hits"] = hits / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Physics_AimQueries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -62,6 +62,8 @@ class Collider : public Component {
   virtual void FitShape(Vec3 lossyScale) = 0;
   // Radius of the largest sphere inside the fitted shape.
   virtual float InnerRadius() const = 0;
+  // The fitted radius if the shape is a sphere (queries then solve it exactly), else 0.
+  virtual float SphereRadius() const { return 0; }
   // The point of the fitted shape placed at `pose` that is nearest to `point` (the point
   // itself when it is inside).
   virtual Vec3 ClosestPointAt(const btTransform& pose, Vec3 point) const = 0;
@@ -73,7 +75,7 @@ class Collider : public Component {
   Rigidbody* body = nullptr;                  // the body whose shape it is
   std::unique_ptr<btCollisionObject> object;  // its own Bullet object while it has no body
   bool ownInWorld = false;
-  int listIndex = -1;                         // place in the world's list of body-less colliders
+  int listIndex = -1;  // place in the world's list of body-less colliders
   bool trigger = false;
   Vec3 localCenter{};
   // What Bullet was last given, so that colliders that did not move cost almost nothing.

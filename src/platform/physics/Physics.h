@@ -32,18 +32,16 @@ class Physics {
   static bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
                       int layerMask = kDefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
-                      int layerMask = kDefaultRaycastLayers,
+  static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // The first collider met by a sphere of `radius` moved from `origin` along `direction`.
   // hit.distance is how far the sphere's centre went; hit.point lies on the collider.
-  static bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
-                         float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+  static bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
+                         int layerMask = kDefaultRaycastLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // Fills `results` with the colliders that touch or lie inside the sphere, in no particular
   // order, and returns how many it wrote: at most results.size(), the rest are dropped.
-  static int OverlapSphere(Vec3 position, float radius, std::span<Collider*> results,
-                           int layerMask = kAllLayers,
+  static int OverlapSphere(Vec3 position, float radius, std::span<Collider*> results, int layerMask = kAllLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 };
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -96,40 +97,34 @@ bool QueryAccepts(const btBroadphaseProxy* proxy, int layerMask, bool hitTrigger
   return c && (hitTriggers || !c->isTrigger()) && OnLayers(*c->gameObject(), layerMask);
 }
 
+// Where a sphere of radius `castRadius` (0 for a ray) moving from `from` by `motion` first
+// touches a sphere: the share of the motion, the point on the sphere and its normal there.
+// False when it misses within the motion, or touches or overlaps it already at the start.
+// Bullet finds this by iteration; spheres are most of what the game's queries meet.
+bool SweepAgainstSphere(Vec3 from, Vec3 motion, float castRadius, Vec3 centre, float radius, float& fraction,
+                        Vec3& point, Vec3& normal) {
+  const Vec3 m = from - centre;
+  const float reach = radius + castRadius;
+  const float c = Vec3::Dot(m, m) - reach * reach;
+  const float b = Vec3::Dot(m, motion);
+  if (c <= 0 || b >= 0) return false;
+  const float a = Vec3::Dot(motion, motion);
+  const float discriminant = b * b - a * c;
+  if (discriminant < 0) return false;
+  const float t = (-b - std::sqrt(discriminant)) / a;
+  if (t > 1) return false;
+  fraction = t;
+  normal = (from + motion * t - centre).Normalized();
+  point = centre + normal * radius;
+  return true;
+}
+
+Vec3 OriginOf(const btCollisionObject* o) { return FromBullet(o->getWorldTransform().getOrigin()); }
+
 template <typename T>
 T* Resolve(ObjectId id) {
   return static_cast<T*>(Object::Find(id));
 }
-
-// Every hit of one sweep along the path, not only the nearest: whatever the shape passed
-// through in the step was touched, even if it did not stop it.
-struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
-  struct Hit {
-    const btCollisionObject* object;
-    float fraction;
-    btVector3 point, normal;
-  };
-  SweepCollector(const btCollisionObject* self, const btVector3& motion) : self(self), motion(motion) {
-    m_collisionFilterGroup = self->getBroadphaseHandle()->m_collisionFilterGroup;
-    m_collisionFilterMask = self->getBroadphaseHandle()->m_collisionFilterMask;
-  }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o != self && ColliderOf(o) && ConvexResultCallback::needsCollision(proxy);
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
-    // Something already touching at the start counts only if the body moves into it (else
-    // it is leaving, and the manifolds know whether they still touch).
-    if (r.m_hitFraction <= 0 && r.m_hitNormalLocal.dot(motion) >= 0) return m_closestHitFraction;
-    if (count < hits.size())
-      hits[count++] = {r.m_hitCollisionObject, r.m_hitFraction, r.m_hitPointLocal, r.m_hitNormalLocal};
-    return m_closestHitFraction;
-  }
-  const btCollisionObject* self;
-  btVector3 motion;
-  std::array<Hit, kMaxSweepHits> hits;
-  std::size_t count = 0;
-};
 
 // Bullet's world empties its list of predictive contacts with clear(), which frees the list,
 // so every step with a fast body would allocate it again. This one keeps the list's memory.
@@ -344,8 +339,9 @@ struct PhysicsSystem::World {
     const ObjectId id = c.Id();
     for (const PairState& p : previous)
       if (p.trigger && Involves(p, id)) pending.push_back({EventKind::TriggerExit, p.a, p.b, {}, {}, {}, 0, {}});
-    previous.erase(std::remove_if(previous.begin(), previous.end(), [id](const PairState& p) { return Involves(p, id); }),
-                   previous.end());
+    previous.erase(
+        std::remove_if(previous.begin(), previous.end(), [id](const PairState& p) { return Involves(p, id); }),
+        previous.end());
     c.system = nullptr;
   }
 
@@ -356,22 +352,15 @@ struct PhysicsSystem::World {
     AddBody(rb, shapeOwner);
   }
 
+  // For components that go without their OnDisable: nothing of theirs may stay in the world.
+  // Whatever they leave behind comes back when it is next enabled.
   void Detach(Collider& c) {
-    if (c.body) {
-      Rigidbody& rb = *c.body;
-      RemoveBody(rb);
-      if (rb.isActiveAndEnabled()) AddBody(rb, nullptr);
-    }
+    if (c.body) RemoveBody(*c.body);
     if (c.ownInWorld) RemoveOwn(c);
     if (c.system == owner) Forget(c);
   }
 
-  void Detach(Rigidbody& rb) {
-    Collider* shapeOwner = rb.collider;
-    RemoveBody(rb);
-    // Its collider carries on alone if it is still live.
-    if (shapeOwner && shapeOwner->isActiveAndEnabled()) AddOwn(*shapeOwner);
-  }
+  void Detach(Rigidbody& rb) { RemoveBody(rb); }
 
   void DetachAll() {
     while (!bodies.empty()) {
@@ -510,7 +499,8 @@ struct PhysicsSystem::World {
   static Vec3 VelocityOf(const Collider& c) { return c.body ? c.body->stepVelocity : Vec3{}; }
 
   void AddTouch(Collider& a, Collider& b, Vec3 pointOnA, Vec3 pointOnB, Vec3 normalOnB, float separation, float time) {
-    touching.push_back({PairKey(a, b), &a, &b, pointOnA, pointOnB, normalOnB, separation, time, a.trigger || b.trigger});
+    touching.push_back(
+        {PairKey(a, b), &a, &b, pointOnA, pointOnB, normalOnB, separation, time, a.trigger || b.trigger});
   }
 
   // Touching pairs: those whose manifolds hold a point closer than the slop, and whatever a
@@ -538,8 +528,9 @@ struct PhysicsSystem::World {
     for (Rigidbody* rb : bodies) SweepPath(*rb);
     std::sort(touching.begin(), touching.end(),
               [](const Touch& x, const Touch& y) { return x.key != y.key ? x.key < y.key : x.time < y.time; });
-    touching.erase(std::unique(touching.begin(), touching.end(), [](const Touch& x, const Touch& y) { return x.key == y.key; }),
-                   touching.end());
+    touching.erase(
+        std::unique(touching.begin(), touching.end(), [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+        touching.end());
   }
 
   // A fast body is swept along the path it set out on at the start of the step. Bullet's
@@ -552,14 +543,13 @@ struct PhysicsSystem::World {
     if (rb.stepMotion.SqrMagnitude() <= threshold * threshold) return;
     const btTransform start = ToBullet(rb.stepStartPosition, rb.stepStartRotation);
     const btTransform end = ToBullet(rb.stepStartPosition + rb.stepMotion, rb.stepStartRotation);
-    SweepCollector sweep(&b, ToBullet(rb.stepMotion));
+    SweepCollector sweep(&b, rb.stepStartPosition, rb.stepMotion, rb.collider->SphereRadius());
     dynamics.convexSweepTest(&rb.collider->shape(), start, end, sweep);
     auto hits = std::span(sweep.hits).first(sweep.count);
     std::sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
     for (const SweepCollector::Hit& h : hits) {
       Collider& other = *ColliderOf(h.object);
-      const Vec3 point = FromBullet(h.point);
-      AddTouch(*rb.collider, other, point, point, FromBullet(h.normal.normalized()), 0, h.fraction);
+      AddTouch(*rb.collider, other, h.point, h.point, h.normal, 0, h.fraction);
       if (!rb.collider->trigger && !other.trigger) break;
     }
   }
@@ -578,7 +568,8 @@ struct PhysicsSystem::World {
     std::size_t j = 0;
     for (const Touch& t : touching) {
       for (; j < previous.size() && previous[j].key < t.key; ++j)
-        if (previous[j].trigger) pending.push_back({EventKind::TriggerExit, previous[j].a, previous[j].b, {}, {}, {}, 0, {}});
+        if (previous[j].trigger)
+          pending.push_back({EventKind::TriggerExit, previous[j].a, previous[j].b, {}, {}, {}, 0, {}});
       if (j < previous.size() && previous[j].key == t.key) {
         ++j;
         if (t.trigger && (t.a->onTriggerStay.ListenerCount() || t.b->onTriggerStay.ListenerCount())) stays.push_back(t);
@@ -588,7 +579,8 @@ struct PhysicsSystem::World {
       nextPrevious.push_back({t.key, t.a->Id(), t.b->Id(), t.trigger});
     }
     for (; j < previous.size(); ++j)
-      if (previous[j].trigger) pending.push_back({EventKind::TriggerExit, previous[j].a, previous[j].b, {}, {}, {}, 0, {}});
+      if (previous[j].trigger)
+        pending.push_back({EventKind::TriggerExit, previous[j].a, previous[j].b, {}, {}, {}, 0, {}});
     previous.swap(nextPrevious);
     // Earliest first, and of pairs found overlapping at the step's start the deepest first, so
     // that a shot that met two things in one step hears of the one it met first.
@@ -610,9 +602,7 @@ struct PhysicsSystem::World {
       const PendingEvent e = pending[i];
       switch (e.kind) {
         case EventKind::CollisionBegin:
-        case EventKind::TriggerBegin:
-          DeliverBegin(e);
-          break;
+        case EventKind::TriggerBegin: DeliverBegin(e); break;
         case EventKind::TriggerStay:
         case EventKind::TriggerExit:
           RaiseOverlap(e, false);
@@ -675,7 +665,117 @@ struct PhysicsSystem::World {
     }
   }
 
-  // Declared here for its access to the colliders' shapes.
+  // The query callbacks live here for their access to the colliders' shapes.
+
+  // Every hit of one sweep along the path, not only the nearest: whatever the shape passed
+  // through in the step was touched, even if it did not stop it. `castRadius` is the swept
+  // shape's radius if it is a sphere, else 0 (then Bullet sweeps it against everything).
+  struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
+    struct Hit {
+      const btCollisionObject* object;
+      float fraction;
+      Vec3 point, normal;
+    };
+    SweepCollector(const btCollisionObject* self, Vec3 from, Vec3 motion, float castRadius)
+        : self(self), from(from), motion(motion), castRadius(castRadius) {
+      m_collisionFilterGroup = self->getBroadphaseHandle()->m_collisionFilterGroup;
+      m_collisionFilterMask = self->getBroadphaseHandle()->m_collisionFilterMask;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      const Collider* c = ColliderOf(o);
+      if (o == self || !c || !ConvexResultCallback::needsCollision(proxy)) return false;
+      const float radius = c->SphereRadius();
+      if (castRadius <= 0 || radius <= 0) return true;
+      Hit h{o, 0, {}, {}};
+      if (SweepAgainstSphere(from, motion, castRadius, OriginOf(o), radius, h.fraction, h.point, h.normal)) Add(h);
+      return false;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+      // Something already touching at the start counts only if the body moves into it (else
+      // it is leaving, and the manifolds know whether they still touch).
+      if (r.m_hitFraction <= 0 && Vec3::Dot(FromBullet(r.m_hitNormalLocal), motion) >= 0) return m_closestHitFraction;
+      Add({r.m_hitCollisionObject, r.m_hitFraction, FromBullet(r.m_hitPointLocal),
+           FromBullet(r.m_hitNormalLocal).Normalized()});
+      return m_closestHitFraction;
+    }
+    void Add(const Hit& h) const {
+      if (count < hits.size()) hits[count++] = h;
+    }
+    const btCollisionObject* self;
+    Vec3 from, motion;
+    float castRadius;
+    mutable std::array<Hit, kMaxSweepHits> hits;
+    mutable std::size_t count = 0;
+  };
+
+  // The nearest hit of a ray (castRadius 0) or a swept sphere, spheres solved exactly.
+  struct QueryHit {
+    const Collider* collider = nullptr;
+    float fraction = 1;
+    Vec3 point, normal;
+
+    void Offer(const Collider* c, float f, Vec3 p, Vec3 n) {
+      if (f <= 0 || f >= fraction) return;  // what it starts in does not count
+      *this = {c, f, p, n.Normalized()};
+    }
+    // True when the query may skip Bullet's own test of this candidate.
+    bool Solved(const btBroadphaseProxy* proxy, Vec3 from, Vec3 motion, float castRadius) {
+      const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      const Collider* c = ColliderOf(o);
+      const float radius = c->SphereRadius();
+      if (radius <= 0) return false;
+      float f;
+      Vec3 p, n;
+      if (SweepAgainstSphere(from, motion, castRadius, OriginOf(o), radius, f, p, n)) Offer(c, f, p, n);
+      return true;
+    }
+  };
+
+  struct RayQuery final : btCollisionWorld::RayResultCallback {
+    RayQuery(Vec3 from, Vec3 motion, int layerMask, bool hitTriggers)
+        : from(from), motion(motion), layerMask(layerMask), hitTriggers(hitTriggers) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return QueryAccepts(proxy, layerMask, hitTriggers) && !best.Solved(proxy, from, motion, 0);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+      const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      best.Offer(ColliderOf(r.m_collisionObject), r.m_hitFraction, from + motion * r.m_hitFraction, FromBullet(n));
+      return m_closestHitFraction;
+    }
+    Vec3 from, motion;
+    int layerMask;
+    bool hitTriggers;
+    mutable QueryHit best;
+  };
+
+  struct SweepQuery final : btCollisionWorld::ConvexResultCallback {
+    SweepQuery(Vec3 from, Vec3 motion, float radius, int layerMask, bool hitTriggers)
+        : from(from), motion(motion), radius(radius), layerMask(layerMask), hitTriggers(hitTriggers) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return QueryAccepts(proxy, layerMask, hitTriggers) && !best.Solved(proxy, from, motion, radius);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+      const btVector3 n = normalInWorldSpace
+                              ? r.m_hitNormalLocal
+                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      best.Offer(ColliderOf(r.m_hitCollisionObject), r.m_hitFraction, FromBullet(r.m_hitPointLocal), FromBullet(n));
+      return m_closestHitFraction;
+    }
+    Vec3 from, motion;
+    float radius;
+    int layerMask;
+    bool hitTriggers;
+    mutable QueryHit best;
+  };
+
+  static bool Report(const QueryHit& best, float length, RaycastHit* hit) {
+    if (!best.collider) return false;
+    if (hit) *hit = {const_cast<Collider*>(best.collider), best.point, best.normal, best.fraction * length};
+    return true;
+  }
+
   struct OverlapQuery final : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
       if (count >= results.size() || !QueryAccepts(proxy, layerMask, hitTriggers)) return true;
@@ -696,58 +796,14 @@ struct PhysicsSystem::World {
 
 // [SECTION] Queries
 
-namespace {
-
-struct RayQuery final : btCollisionWorld::ClosestRayResultCallback {
-  RayQuery(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers)
-      : ClosestRayResultCallback(from, to), layerMask(layerMask), hitTriggers(hitTriggers) {
-    m_collisionFilterGroup = kAllGroups;
-  }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return QueryAccepts(proxy, layerMask, hitTriggers);
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    if (r.m_hitFraction <= 0) return m_closestHitFraction;  // the ray starts inside it
-    return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
-  }
-  int layerMask;
-  bool hitTriggers;
-};
-
-struct SweepQuery final : btCollisionWorld::ClosestConvexResultCallback {
-  SweepQuery(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers)
-      : ClosestConvexResultCallback(from, to), layerMask(layerMask), hitTriggers(hitTriggers) {
-    m_collisionFilterGroup = kAllGroups;
-  }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return QueryAccepts(proxy, layerMask, hitTriggers);
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    if (r.m_hitFraction <= 0) return m_closestHitFraction;  // the sphere starts overlapping it
-    return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
-  }
-  int layerMask;
-  bool hitTriggers;
-};
-
-}  // namespace
-
 bool PhysicsSystem::Raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float maxDistance, int layerMask,
                             bool hitTriggers) const {
   const Vec3 d = direction.Normalized();
   const float length = std::min(maxDistance, kMaxQueryDistance);
   if (d == Vec3{} || !(length > 0)) return false;
-  const btVector3 from = ToBullet(origin), to = ToBullet(origin + d * length);
-  RayQuery query(from, to, layerMask, hitTriggers);
-  world->dynamics.rayTest(from, to, query);
-  if (!query.hasHit()) return false;
-  if (hit) {
-    hit->collider = ColliderOf(query.m_collisionObject);
-    hit->point = FromBullet(query.m_hitPointWorld);
-    hit->normal = FromBullet(query.m_hitNormalWorld.normalized());
-    hit->distance = query.m_closestHitFraction * length;
-  }
-  return true;
+  World::RayQuery query(origin, d * length, layerMask, hitTriggers);
+  world->dynamics.rayTest(ToBullet(origin), ToBullet(origin + d * length), query);
+  return World::Report(query.best, length, hit);
 }
 
 bool PhysicsSystem::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit* hit, float maxDistance,
@@ -756,19 +812,11 @@ bool PhysicsSystem::SphereCast(Vec3 origin, float radius, Vec3 direction, Raycas
   const Vec3 d = direction.Normalized();
   const float length = std::min(maxDistance, kMaxQueryDistance);
   if (d == Vec3{} || !(length > 0)) return false;
-  const btVector3 from = ToBullet(origin), to = ToBullet(origin + d * length);
   btSphereShape sphere(radius);
-  SweepQuery query(from, to, layerMask, hitTriggers);
-  world->dynamics.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
-                                  btTransform(btQuaternion::getIdentity(), to), query);
-  if (!query.hasHit()) return false;
-  if (hit) {
-    hit->collider = ColliderOf(query.m_hitCollisionObject);
-    hit->point = FromBullet(query.m_hitPointWorld);
-    hit->normal = FromBullet(query.m_hitNormalWorld.normalized());
-    hit->distance = query.m_closestHitFraction * length;
-  }
-  return true;
+  World::SweepQuery query(origin, d * length, radius, layerMask, hitTriggers);
+  world->dynamics.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), ToBullet(origin)),
+                                  btTransform(btQuaternion::getIdentity(), ToBullet(origin + d * length)), query);
+  return World::Report(query.best, length, hit);
 }
 
 int PhysicsSystem::OverlapSphere(Vec3 position, float radius, std::span<Collider*> results, int layerMask,

@@ -16,9 +16,13 @@ class Rigidbody;
 // The physics world of one engine (every scene shares it), on Bullet. Each fixed step:
 // body-less colliders and kinematic bodies take their transforms' poses, forces added since
 // the last step are applied, Bullet steps once, dynamic bodies write their poses back, and
-// the contacts and overlaps that began are collected. After FixedUpdate they are delivered:
-// OnCollisionEnter / OnTriggerEnter to the live components of both objects, once per pair,
-// skipping a side whose collider has been destroyed, disabled or deactivated meanwhile.
+// the contacts and overlaps that began are collected: pairs found touching, and what a fast
+// body met along its path in the step (so a shot that passes a thin trigger, or is turned
+// aside by the first ball it meets, reports it). After FixedUpdate they are delivered, the
+// earliest first: OnCollisionEnter / OnTriggerEnter to the live components of both objects,
+// once per pair until the two part. A pair is dropped if either collider has been destroyed,
+// disabled or deactivated before its turn; once it is under way, each side still hears of
+// it while its own collider is live. Call-backs may switch off or destroy anything.
 //
 // Create it after the Engine and before any collider, and let it go before the Engine (as a
 // member declared after it); it registers itself with the engine. The newest living one is
@@ -39,12 +43,10 @@ class PhysicsSystem final : public EngineSystem {
   void SetGravity(Vec3 value);
 
   // The queries behind the static Physics class; `hitTriggers` is already resolved.
-  bool Raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float maxDistance, int layerMask,
-               bool hitTriggers) const;
-  bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit* hit, float maxDistance,
-                  int layerMask, bool hitTriggers) const;
-  int OverlapSphere(Vec3 position, float radius, std::span<Collider*> results, int layerMask,
-                    bool hitTriggers) const;
+  bool Raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float maxDistance, int layerMask, bool hitTriggers) const;
+  bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit* hit, float maxDistance, int layerMask,
+                  bool hitTriggers) const;
+  int OverlapSphere(Vec3 position, float radius, std::span<Collider*> results, int layerMask, bool hitTriggers) const;
 
   // Bullet objects in the world, and touching pairs as of the last step (tests, benchmarks).
   int ObjectCount() const;

@@ -56,8 +56,8 @@ class Rigidbody final : public Component {
   // to nothing at `explosionRadius` from the body's centre (no effect beyond it; radius 0
   // means full strength at any distance). The direction is taken from a point
   // `upwardsModifier` below the explosion, which lifts what it throws.
-  void AddExplosionForce(float explosionForce, Vec3 explosionPosition, float explosionRadius,
-                         float upwardsModifier = 0, ForceMode mode = ForceMode::Force);
+  void AddExplosionForce(float explosionForce, Vec3 explosionPosition, float explosionRadius, float upwardsModifier = 0,
+                         ForceMode mode = ForceMode::Force);
 
   bool IsSleeping() const;
   void WakeUp();

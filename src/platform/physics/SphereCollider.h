@@ -21,6 +21,7 @@ class SphereCollider final : public Collider {
   btConvexShape& shape() override;
   void FitShape(Vec3 lossyScale) override;
   float InnerRadius() const override { return fittedRadius; }
+  float SphereRadius() const override { return fittedRadius; }
   Vec3 ClosestPointAt(const btTransform& pose, Vec3 point) const override;
 
   std::unique_ptr<btSphereShape> sphere;

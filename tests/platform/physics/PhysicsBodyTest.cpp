@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
-#include "platform/physics/Physics.h"
 #include "PhysicsTestSupport.h"
+#include "platform/physics/Physics.h"
 
 namespace quorb::platform::physics_test {
 namespace {
@@ -20,7 +21,10 @@ struct ForceCase {
 TEST_F(PhysicsBodyTest, ForceModesGiveTheirVelocityChangeInOneStep) {
   constexpr float kMass = 2;
   const ForceCase cases[] = {
-      {"force is spread over the step and divided by the mass", ForceMode::Force, {100, 0, 0}, {100 / kMass * kStep, 0, 0}},
+      {"force is spread over the step and divided by the mass",
+       ForceMode::Force,
+       {100, 0, 0},
+       {100 / kMass * kStep, 0, 0}},
       {"acceleration is spread over the step", ForceMode::Acceleration, {0, 50, 0}, {0, 50 * kStep, 0}},
       {"impulse is divided by the mass", ForceMode::Impulse, {0, 0, 3}, {0, 0, 3 / kMass}},
       {"velocity change is taken as it is", ForceMode::VelocityChange, {-4, 0, 0}, {-4, 0, 0}},
@@ -33,7 +37,8 @@ TEST_F(PhysicsBodyTest, ForceModesGiveTheirVelocityChangeInOneStep) {
     EXPECT_EQ(rb->velocity(), Vec3{}) << "nothing changes before the step";
     Steps(1);
     EXPECT_TRUE(Near(rb->velocity(), c.velocityAfterOneStep, 1e-5f));
-    EXPECT_TRUE(Near(o->transform()->position(), c.velocityAfterOneStep * kStep, 1e-5f)) << "moved with the new velocity";
+    EXPECT_TRUE(Near(o->transform()->position(), c.velocityAfterOneStep * kStep, 1e-5f))
+        << "moved with the new velocity";
     Steps(1);
     EXPECT_TRUE(Near(rb->velocity(), c.velocityAfterOneStep, 1e-5f)) << "a force acts for one step only";
     GameObject::Destroy(o);
@@ -97,6 +102,37 @@ TEST_F(PhysicsBodyTest, DynamicBodyUnderAParentWritesItsWorldPose) {
   rb->SetVelocity({0, 5, 0});
   Steps(10);
   EXPECT_TRUE(Near(shard->transform()->position(), {3, 5 * 10 * kStep, 1}, 1e-4f));
+}
+
+TEST_F(PhysicsBodyTest, ShapesRestOnTheFloorAtTheirSizeScaleAndCentre) {
+  Box("floor", {0, -0.5f, 0}, {40, 1, 40});
+  const struct {
+    const char* name;
+    bool box;
+    float scale;
+    Vec3 center;
+    float restingY;  // of the transform
+  } cases[] = {
+      {"unit box", true, 1, {}, 0.5f},
+      {"box scaled by 2", true, 2, {}, 1},
+      {"sphere", false, 1, {}, 0.5f},
+      {"sphere whose centre sits 1 above its object", false, 1, {0, 1, 0}, -0.5f},
+  };
+  std::vector<GameObject*> objects;
+  float x = -15;
+  for (const auto& c : cases) {
+    GameObject* o = c.box ? Box(c.name, {x, 3, 0}, {1, 1, 1}) : Sphere(c.name, {x, 3, 0});
+    o->transform()->SetLocalScale({c.scale, c.scale, c.scale});
+    o->GetComponent<Collider>()->SetCenter(c.center);
+    o->AddComponent<Rigidbody>();
+    objects.push_back(o);
+    x += 6;
+  }
+  Steps(150);
+  for (size_t i = 0; i < objects.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_NEAR(objects[i]->transform()->position().y, cases[i].restingY, 0.03f);
+  }
 }
 
 struct ExplosionCase {

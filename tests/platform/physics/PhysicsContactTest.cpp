@@ -69,12 +69,12 @@ TEST_F(PhysicsContactTest, CallBacksMaySwitchOffOrDestroyEitherSideSafely) {
       {"destroy itself", [](GameObject* s, GameObject*) { GameObject::Destroy(s); }, true, 1},
       {"deactivate the other", [](GameObject*, GameObject* o) { o->SetActive(false); }, false, 1},
       {"deactivate itself", [](GameObject* s, GameObject*) { s->SetActive(false); }, true, 1},
-      {"disable the other's collider", [](GameObject*, GameObject* o) { o->GetComponent<Collider>()->SetEnabled(false); },
-       false, 1},
+      {"disable the other's collider",
+       [](GameObject*, GameObject* o) { o->GetComponent<Collider>()->SetEnabled(false); }, false, 1},
       {"disable its own collider", [](GameObject* s, GameObject*) { s->GetComponent<Collider>()->SetEnabled(false); },
        true, 2},  // its body flies on without a shape
-      {"destroy the other's collider", [](GameObject*, GameObject* o) { GameObject::Destroy(o->GetComponent<Collider>()); },
-       true, 1},
+      {"destroy the other's collider",
+       [](GameObject*, GameObject* o) { GameObject::Destroy(o->GetComponent<Collider>()); }, true, 1},
   };
   for (const CallBackCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -36,10 +36,10 @@ struct RayCase {
 
 TEST_F(PhysicsQueryTest, RaycastFindsTheNearestColliderItIsAllowedToSee) {
   const RayCase cases[] = {
-      {"triggers are seen by default", Physics::kDefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, Physics::kInfinity,
-       "trigger", 1.5f},
-      {"or ignored on request", Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, Physics::kInfinity, "near",
-       4.5f},
+      {"triggers are seen by default", Physics::kDefaultRaycastLayers, QueryTriggerInteraction::UseGlobal,
+       Physics::kInfinity, "trigger", 1.5f},
+      {"or ignored on request", Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore, Physics::kInfinity,
+       "near", 4.5f},
       {"the mask skips layer 0", 1 << 3, QueryTriggerInteraction::UseGlobal, Physics::kInfinity, "mid", 9.5f},
       {"the default layers leave out Ignore Raycast", Physics::kDefaultRaycastLayers & ~1 & ~(1 << 3),
        QueryTriggerInteraction::UseGlobal, Physics::kInfinity, nullptr, 0},
@@ -94,6 +94,20 @@ TEST_F(PhysicsQueryTest, SphereCastReportsHowFarTheCentreWentAndWhereItTouched) 
   Steps(1);
   ASSERT_TRUE(Physics::SphereCast({0, 2, 0}, 0.5f, {1, 0, 0}, hit));
   EXPECT_EQ(hit.collider->gameObject(), near);
+}
+
+TEST_F(PhysicsQueryTest, BoxesAreMetOnTheirFaces) {
+  GameObject* wall = Box("wall", {20, 0, 0}, {1, 4, 4});
+  wall->layer = 5;
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0.5f, 0}, {1, 0, 0}, hit, Physics::kInfinity, 1 << 5));
+  EXPECT_EQ(hit.collider->gameObject(), wall);
+  EXPECT_NEAR(hit.distance, 19.5f, 0.01f);
+  EXPECT_TRUE(Near(hit.normal, {-1, 0, 0}, 1e-3f));
+  ASSERT_TRUE(Physics::SphereCast({0, 0.5f, 0}, 0.5f, {1, 0, 0}, hit, Physics::kInfinity, 1 << 5));
+  EXPECT_NEAR(hit.distance, 19, 0.01f);
+  EXPECT_NEAR(hit.point.x, 19.5f, 0.01f);
+  EXPECT_TRUE(Near(hit.normal, {-1, 0, 0}, 1e-3f));
 }
 
 TEST_F(PhysicsQueryTest, OverlapSphereFillsTheCallersBufferExactly) {

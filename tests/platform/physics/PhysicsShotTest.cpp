@@ -63,7 +63,8 @@ TEST_P(PhysicsShotTest, EveryShotReportsItsFirstBallExactlyOnce) {
   Probe(shot)->onCollision = [&](const Collision&) {
     shotCollider->SetEnabled(false);
     shotAtHit = shot->transform()->position();
-    for (int i = 0; i < kBalls; ++i) ballsAtHit[static_cast<size_t>(i)] = balls[static_cast<size_t>(i)]->transform()->position();
+    for (int i = 0; i < kBalls; ++i)
+      ballsAtHit[static_cast<size_t>(i)] = balls[static_cast<size_t>(i)]->transform()->position();
   };
 
   std::mt19937 random(20240601);

@@ -15,7 +15,8 @@ TEST_F(PhysicsTriggerTest, OverlapBeginsOnBothSidesOncePerEntry) {
   const struct {
     const char* name;
     Mover mover;
-  } cases[] = {{"body-less collider", Mover::Bodyless}, {"kinematic body", Mover::Kinematic}, {"dynamic body", Mover::Dynamic}};
+  } cases[] = {
+      {"body-less collider", Mover::Bodyless}, {"kinematic body", Mover::Kinematic}, {"dynamic body", Mover::Dynamic}};
   GameObject* gate = Box("gate", {0, 0, 0}, {2, 2, 2});
   gate->GetComponent<Collider>()->SetIsTrigger(true);
   Probe(gate);
