@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/log/Log.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene/GameObject.h"
 
@@ -31,7 +32,13 @@ void Collider::SizeChanged() {
 }
 
 void Collider::OnEnable() {
-  if (PhysicsSystem* s = PhysicsSystem::Current()) s->Refresh(*gameObject());
+  if (PhysicsSystem* s = PhysicsSystem::Current()) {
+    s->Refresh(*gameObject());
+    return;
+  }
+  static bool told = false;
+  if (!told) Log::Warning("a collider was enabled with no physics world: colliders do nothing until one exists");
+  told = true;
 }
 
 void Collider::OnDisable() {

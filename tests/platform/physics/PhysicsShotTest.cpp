@@ -39,6 +39,7 @@ class ChainMover : public Component {
 struct ShotSetup {
   const char* name;
   bool kinematicBodies;  // chain balls with kinematic bodies instead of body-less colliders
+  friend void PrintTo(const ShotSetup& s, std::ostream* os) { *os << s.name; }
 };
 
 class PhysicsShotTest : public PhysicsFixture, public ::testing::WithParamInterface<ShotSetup> {};
