@@ -747,6 +747,7 @@ void RenderSystem::Impl::BuildBackground(int w, int h) {
   const float target = static_cast<float>(w) / static_cast<float>(h);
   float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
   if (bg.sprite.empty()) {
+    // A plain colour needs no cropping.
   } else if (picture > target) {
     const float span = target / picture;
     u0 = (1 - span) * 0.5f;
