@@ -8,6 +8,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "core/PlayFieldSetup.h"
 #include "presentation/PoolManager.h"
 
 namespace quorb {
@@ -17,6 +18,7 @@ using platform::GameObject;
 void GameScene::Register(platform::Engine& engine) {
   engine.RegisterScene(START_SCENE, &GameScene::BuildStart);
   engine.RegisterScene(GAME_SCENE, &GameScene::BuildGame);
+  PlayFieldSetup::RegisterTemplates(engine);
 }
 
 void GameScene::BuildStart(platform::Scene& scene) {
@@ -56,6 +58,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
   const std::string settings = platform::Assets::File("tables/pool_settings.json");
   if (!platform::Assets::Path().empty()) pm->poolSettings = PoolSettings::LoadIfPresent(settings);
   pool->SetActive(true);
+  PlayFieldSetup::Build(scene);
 }
 
 }  // namespace quorb

@@ -8,7 +8,10 @@
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/Runtime.h"
+#include "app/PlayFieldStatus.h"
 #include "app/StatusLine.h"
+#include "core/PlayFieldSetup.h"
+#include "progress/LevelConfig.h"
 #include "platform/input/Input.h"
 #include "platform/window/OffscreenTarget.h"
 #include "platform/window/Window.h"
@@ -65,8 +68,18 @@ void AddCoreStatus(const CommandLine& cmd, platform::Engine& engine) {
   StatusLine::Add("seed", [] { return platform::Random::Seed(); });
 }
 
-void StartGame(platform::Engine& engine) {
+// The level a run starts with: the one asked for on the command line, else (when
+// `byDefault`) level 1 of NewOrder. Until the menus exist, window and screenshot runs go
+// straight into play.
+void RequestStartLevel(const CommandLine& cmd, bool byDefault) {
+  if (!byDefault && cmd.level == 0 && cmd.mode.empty()) return;
+  const GameMode mode = cmd.mode.empty() ? GameMode::NewOrder : *LevelConfig::ParseModeName(cmd.mode);
+  PlayFieldSetup::RequestLevel(mode, cmd.level > 0 ? cmd.level : 1);
+}
+
+void StartGame(platform::Engine& engine, const CommandLine& cmd, bool levelByDefault) {
   GameScene::Register(engine);
+  RequestStartLevel(cmd, levelByDefault);
   engine.LoadScene(GameScene::START_SCENE);
 }
 
@@ -75,7 +88,8 @@ int RunHeadless(CommandLine cmd) {
   Runtime runtime(platform::AudioOutput::None);
   platform::Engine& engine = runtime.engine();
   AddCoreStatus(cmd, engine);
-  StartGame(engine);
+  PlayFieldStatus::Register();
+  StartGame(engine, cmd, false);
   for (int i = 0; i < cmd.frames; ++i) engine.Frame(kFixedStep);
   engine.ApplicationQuit();
   const std::string line = StatusLine::Build().dump();
@@ -94,7 +108,7 @@ int RunScreenshot(CommandLine cmd) {
   {
     Runtime runtime(platform::AudioOutput::None);
     if (!runtime.StartRendering(*target, &error)) return Fail("cannot render offscreen: " + error);
-    StartGame(runtime.engine());
+    StartGame(runtime.engine(), cmd, true);
     for (int i = 0; i < cmd.frames; ++i) runtime.engine().Frame(kFixedStep);
     if (!target->WritePng(cmd.screenshot, &error)) result = Fail("cannot write the screenshot: " + error);
     runtime.engine().ApplicationQuit();
@@ -114,7 +128,7 @@ int RunWindow(const CommandLine& cmd) {
   Runtime runtime(platform::AudioOutput::Default);
   if (!runtime.StartRendering(*window, &error)) return Fail("cannot draw in the window: " + error);
   platform::Engine& engine = runtime.engine();
-  StartGame(engine);
+  StartGame(engine, cmd, true);
   bool running = true;
   std::uint64_t last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
