@@ -56,6 +56,24 @@ void MakeMarker(GameObject& root, double percent, platform::Color color) {
   look->sharedMaterial()->SetColor(color);
 }
 
+// Software GL pays per triangle: eight sides and half-unit rings keep two tracks cheap while
+// the tube still reads as round at play distance.
+constexpr int kTubeSides = 8;
+constexpr float kTubeRingSpacing = 0.5f;  // world units
+
+// The renderer draws a tube through a mesh renderer that reads the tube's own mesh.
+void AddTubeLook(GameObject& root, platform::TubeMesh& tube, const char* materialName) {
+  tube.sides = kTubeSides;
+  tube.ringSpacing = kTubeRingSpacing;
+  tube.materialName = materialName;
+  auto* look = root.AddComponent<platform::MeshRenderer>();
+  look->SetMesh(&tube.mesh());
+  platform::Material* material = platform::Material::Shared(materialName);
+  material->SetColor(tube.color);
+  if (tube.color.a < 1) material->blendMode = platform::Material::BlendMode::Transparent;
+  look->SetSharedMaterial(material);
+}
+
 bool FileExists(const std::string& relative) {
   if (platform::Assets::Path().empty()) return false;
   std::error_code ec;
@@ -106,6 +124,7 @@ void PlayFieldSetup::RegisterCodeTemplates(platform::TemplateRegistry& templates
     auto* tube = root.AddComponent<platform::TubeMesh>();
     tube->radius = kTrackTubeRadius;
     tube->color = kTrackTubeColor;
+    AddTubeLook(root, *tube, "TrackTube");
   });
   templates.Register("MagnetTube", [](GameObject& root) {
     auto* tube = root.AddComponent<platform::TubeMesh>();
@@ -113,6 +132,7 @@ void PlayFieldSetup::RegisterCodeTemplates(platform::TemplateRegistry& templates
     tube->color = kMagnetColor;
     // The play field moves this key with the closing gap.
     tube->AddThicknessKey(platform::TubeMesh::ThicknessKey{0, 0.001, 1.0f, 1.0f, 0.0f});
+    AddTubeLook(root, *tube, "MagnetTube");
     root.AddComponent<MagnetEffect>();
   });
   templates.Register(LevelTemplate::DEFAULT_SPLINE_START, [](GameObject& root) { MakeMarker(root, 0, kStartMarkerColor); });
