@@ -204,19 +204,6 @@ Touch InputSystem::GetTouch(int index) const {
 
 // [SECTION] SDL
 
-int InputSystem::FingerSlot(std::int64_t fingerId, bool allocate) {
-  for (int i = 0; i < kTouchSlots; ++i)
-    if (fingerUsed[static_cast<size_t>(i)] && fingers[static_cast<size_t>(i)] == fingerId) return i;
-  if (!allocate) return -1;
-  for (int i = 0; i < kTouchSlots; ++i)
-    if (!fingerUsed[static_cast<size_t>(i)]) {
-      fingerUsed[static_cast<size_t>(i)] = true;
-      fingers[static_cast<size_t>(i)] = fingerId;
-      return i;
-    }
-  return -1;
-}
-
 void InputSystem::QueueStick(int stick) {
   const auto s = static_cast<size_t>(stick);
   // SDL's y axes grow downwards; a stick pushed up reads +y here.
@@ -269,7 +256,7 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
-      const int slot = FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+      const int slot = fingerSlots.Find(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (slot < 0) return;
       const float width = static_cast<float>(Screen::width());
       Pending p;
@@ -280,7 +267,7 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
       p.value = {e.tfinger.x * width, (1.0f - e.tfinger.y) * height};
       p.delta = {e.tfinger.dx * width, -e.tfinger.dy * height};
       queue.push_back(p);
-      if (e.type == SDL_FINGERUP) fingerUsed[static_cast<size_t>(slot)] = false;
+      if (e.type == SDL_FINGERUP) fingerSlots.Release(slot);
       return;
     }
     case SDL_CONTROLLERBUTTONDOWN:

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/input/FingerSlots.h"
 #include "platform/input/GamepadButton.h"
 #include "platform/input/InputControl.h"
 #include "platform/input/InputDeviceState.h"
@@ -89,7 +90,6 @@ class InputSystem : public EngineSystem {
   void ApplyTouch(const Pending& p);
   Edge* EdgeOf(InputControl control);
   const Edge* EdgeOf(InputControl control) const;
-  int FingerSlot(std::int64_t fingerId, bool allocate);
   void QueueStick(int stick);
 
   Engine* engine;
@@ -109,8 +109,7 @@ class InputSystem : public EngineSystem {
   static constexpr int kTouchSlots = 10;
   std::vector<Touch> touchList;  // capacity kTouchSlots, kept
   int primaryFinger = -1;
-  std::array<std::int64_t, kTouchSlots> fingers{};
-  std::array<bool, kTouchSlots> fingerUsed{};
+  FingerSlots<kTouchSlots> fingerSlots;
 
   std::array<float, 6> padAxes{};  // raw SDL axes: left x, left y, right x, right y, triggers
   std::vector<void*> controllers;  // opened SDL game controllers

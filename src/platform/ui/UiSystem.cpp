@@ -406,19 +406,6 @@ Vec2 UiSystem::MouseToScreen(int x, int y) const {
   return {static_cast<float>(x), static_cast<float>(Screen::height() - y)};
 }
 
-int UiSystem::FingerSlot(std::int64_t fingerId, bool allocate) {
-  for (int i = 0; i < kTouchSlots; ++i)
-    if (fingerUsed[static_cast<size_t>(i)] && fingers[static_cast<size_t>(i)] == fingerId) return i;
-  if (!allocate) return -1;
-  for (int i = 0; i < kTouchSlots; ++i)
-    if (!fingerUsed[static_cast<size_t>(i)]) {
-      fingerUsed[static_cast<size_t>(i)] = true;
-      fingers[static_cast<size_t>(i)] = fingerId;
-      return i;
-    }
-  return -1;  // more fingers than slots: the extra ones are ignored
-}
-
 void UiSystem::HandleSdlEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
@@ -443,7 +430,7 @@ void UiSystem::HandleSdlEvent(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
-      const int slot = FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+      const int slot = fingerSlots.Find(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (slot < 0) return;
       // Touch coordinates are 0..1 across the window, y down.
       const Vec2 p{e.tfinger.x * static_cast<float>(Screen::width()),
@@ -452,7 +439,7 @@ void UiSystem::HandleSdlEvent(const SDL_Event& e) {
                                : e.type == SDL_FINGERUP ? PointerKind::Up
                                                         : PointerKind::Move;
       InjectPointer(kind, p, slot);
-      if (kind == PointerKind::Up) fingerUsed[static_cast<size_t>(slot)] = false;
+      if (kind == PointerKind::Up) fingerSlots.Release(slot);
       return;
     }
     case SDL_WINDOWEVENT:

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/input/FingerSlots.h"
 #include "platform/math/Mat4.h"
 #include "platform/math/Vec2.h"
 #include "platform/scene/EngineSystem.h"
@@ -140,7 +141,6 @@ class UiSystem : public EngineSystem {
 
   // [SECTION] SDL
   Vec2 MouseToScreen(int x, int y) const;
-  int FingerSlot(std::int64_t fingerId, bool allocate);
 
   Engine* engine;
   UiSystem* previous = nullptr;
@@ -157,8 +157,7 @@ class UiSystem : public EngineSystem {
   std::array<PointerEventData, kSlots> pointers;
   std::array<bool, kSlots> pressed{};
   std::array<bool, kSlots> touchActive{};
-  std::array<std::int64_t, kTouchSlots> fingers{};
-  std::array<bool, kTouchSlots> fingerUsed{};
+  FingerSlots<kTouchSlots> fingerSlots;
   std::vector<Component*> scratch;
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "support/LogCapture.h"
 
 namespace quorb::platform::audio_test {
 
@@ -110,39 +111,7 @@ class TempFolder {
 
 // [SECTION] Log
 
-class LogCapture {
- public:
-  LogCapture() {
-    Log::SetListener([this](LogLevel level, std::string_view line) { lines.push_back({level, std::string(line)}); });
-  }
-  ~LogCapture() { Log::SetListener(nullptr); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::vector<std::string> Lines(LogLevel level) const {
-    std::vector<std::string> out;
-    for (const auto& l : lines) {
-      if (l.level == level) out.push_back(l.text);
-    }
-    return out;
-  }
-  std::vector<std::string> Warnings() const { return Lines(LogLevel::Warning); }
-  std::vector<std::string> Errors() const { return Lines(LogLevel::Error); }
-  int CountContaining(std::string_view text) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.text.find(text) != std::string::npos;
-    return n;
-  }
-  size_t Size() const { return lines.size(); }
-  void Clear() { lines.clear(); }
-
- private:
-  struct Line {
-    LogLevel level;
-    std::string text;
-  };
-  std::vector<Line> lines;
-};
+using quorb::testing::LogCapture;
 
 // [SECTION] Measures of interleaved stereo output (left channel)
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "support/LogCapture.h"
 
 namespace quorb::platform::storage_test {
 
@@ -70,39 +71,6 @@ inline unsigned Mode(const std::string& path) {
   return st.st_mode & 07777;
 }
 
-// Collects every log line while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    Log::SetListener([this](LogLevel level, std::string_view line) { lines.push_back({level, std::string(line)}); });
-  }
-  ~LogCapture() { Log::SetListener(nullptr); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::vector<std::string> Lines(LogLevel level) const {
-    std::vector<std::string> out;
-    for (const auto& l : lines) {
-      if (l.level == level) out.push_back(l.text);
-    }
-    return out;
-  }
-  std::vector<std::string> Warnings() const { return Lines(LogLevel::Warning); }
-  std::vector<std::string> Errors() const { return Lines(LogLevel::Error); }
-  bool AnyLineContains(std::string_view text) const {
-    for (const auto& l : lines) {
-      if (l.text.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  void Clear() { lines.clear(); }
-
- private:
-  struct Line {
-    LogLevel level;
-    std::string text;
-  };
-  std::vector<Line> lines;
-};
+using quorb::testing::LogCapture;
 
 }  // namespace quorb::platform::storage_test
