@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "core/PlayFieldSetup.h"
 #include "presentation/PoolManager.h"
+#include "shooter/ShooterSetup.h"
 
 namespace quorb {
 
@@ -19,6 +20,7 @@ void GameScene::Register(platform::Engine& engine) {
   engine.RegisterScene(START_SCENE, &GameScene::BuildStart);
   engine.RegisterScene(GAME_SCENE, &GameScene::BuildGame);
   PlayFieldSetup::RegisterTemplates(engine);
+  ShooterSetup::RegisterTemplates(engine.templates());
 }
 
 void GameScene::BuildStart(platform::Scene& scene) {
@@ -58,6 +60,8 @@ void GameScene::BuildGame(platform::Scene& scene) {
   const std::string settings = platform::Assets::File("tables/pool_settings.json");
   if (!platform::Assets::Path().empty()) pm->poolSettings = PoolSettings::LoadIfPresent(settings);
   pool->SetActive(true);
+  // The shooter stands before the play field, so it hears the first level's tracks.
+  ShooterSetup::Build(scene);
   PlayFieldSetup::Build(scene);
 }
 
