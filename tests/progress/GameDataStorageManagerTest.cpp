@@ -30,7 +30,7 @@ using testing::WriteFile;
 class StorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameDataStorageManager::ResetForTests(std::make_unique<FolderFileStorage>(folder.path));
+    GameDataStorageManager::ResetForTests(std::make_unique<FolderFileStorage>(folder.Path()));
     GameStatisticsManager::ResetForTests();
     SaveSources::Clear();
     Log::SetListener([this](LogLevel level, std::string_view line) { log.push_back({level, std::string(line)}); });
@@ -57,12 +57,12 @@ class StorageTest : public ::testing::Test {
   }
   // A new process: the statics as at class initialisation.
   void Restart() {
-    GameDataStorageManager::ResetForTests(std::make_unique<FolderFileStorage>(folder.path));
+    GameDataStorageManager::ResetForTests(std::make_unique<FolderFileStorage>(folder.Path()));
     GameStatisticsManager::ResetForTests();
   }
   std::vector<std::string> FilesInFolder() const {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder.path)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(folder.Path())) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -261,7 +261,7 @@ TEST_F(StorageTest, FileStoragePathAndWipe) {
   EXPECT_EQ(store.FilePath(), "GameData.quorb");
   store.folder = "/data/";
   EXPECT_EQ(store.FilePath(), "/data/GameData.quorb");
-  store.folder = folder.path;
+  store.folder = folder.Path();
   EXPECT_EQ(store.FilePath(), SavePath());
   EXPECT_TRUE(store.WriteObject(GameProgressData{}));
   store.WipeStorage();

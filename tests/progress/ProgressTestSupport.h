@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/TempFolder.h"
 #include "progress/FileStorage.h"
 #include "progress/NrbfFormat.h"
 
@@ -32,26 +33,7 @@ inline void WriteFile(const std::string& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// A fresh folder, removed with everything in it at the end of the test.
-class TempFolder {
- public:
-  TempFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/quorb-progress-XXXXXX";
-    path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    EXPECT_FALSE(path.empty()) << "cannot create a temporary folder";
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::string File(const std::string& name) const { return path + "/" + name; }
-
-  std::string path;
-};
+using quorb::testing::TempFolder;
 
 // The file store, kept in a folder of the test's choosing.
 class FolderFileStorage : public FileStorage {

@@ -24,7 +24,7 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldOrTheNewRecord) {
   // A large record, so that a write takes long enough to be caught in the middle.
   GameProgressData record = *NrbfReader::Read(ReadFile(FixturePath("large.quorb")));
   record.goldAmount = 0;
-  FolderFileStorage store(folder.path);
+  FolderFileStorage store(folder.Path());
   ASSERT_TRUE(store.WriteObject(record));
 
   std::mt19937 random(20240611);
@@ -36,7 +36,7 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldOrTheNewRecord) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       // Saves the next gold amounts, one after another, until killed.
-      FolderFileStorage writer(folder.path);
+      FolderFileStorage writer(folder.Path());
       GameProgressData next = record;
       for (std::int32_t gold = lastSeen + 1; gold < lastSeen + 100000; ++gold) {
         next.goldAmount = gold;

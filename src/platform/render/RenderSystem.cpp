@@ -72,8 +72,8 @@ vec3 Shade(vec3 base, vec3 n, vec3 worldPos, float gloss) {
     // A fixed highlight exponent of 32 by squaring: pow() costs a software rasteriser dearly.
     float s = max(dot(n, normalize(l + v)), 0.0);
     s *= s; s *= s; s *= s; s *= s; s *= s;
-    float spec = ndl > 0.0 ? s * gloss * 0.5 : 0.0;
-    c += uLightColor[i].rgb * att * (base * ndl + vec3(spec));
+    float specular = ndl > 0.0 ? s * gloss * 0.5 : 0.0;
+    c += uLightColor[i].rgb * att * (base * ndl + vec3(specular));
   }
   return c;
 }

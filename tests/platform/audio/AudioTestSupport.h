@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "support/TempFolder.h"
 #include "platform/log/Log.h"
 #include "support/LogCapture.h"
 
@@ -79,35 +80,7 @@ inline std::string ToneWav(double hz, double seconds, std::uint32_t rate = 44100
 
 // [SECTION] Files
 
-class TempFolder {
- public:
-  TempFolder() {
-    char name[] = "/tmp/quorb-audio-test-XXXXXX";
-    const char* made = ::mkdtemp(name);
-    if (!made) ADD_FAILURE() << "mkdtemp failed";
-    path = made ? made : "";
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& Path() const { return path; }
-  std::string File(const std::string& name) const { return path + "/" + name; }
-  // Writes `bytes` to `name` (creating its folders).
-  void Write(const std::string& name, std::string_view bytes) const {
-    const std::filesystem::path file = File(name);
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << file;
-  }
-
- private:
-  std::string path;
-};
+using quorb::testing::TempFolder;
 
 // [SECTION] Log
 

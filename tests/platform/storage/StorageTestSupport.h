@@ -13,41 +13,13 @@
 #include <system_error>
 #include <vector>
 
+#include "support/TempFolder.h"
 #include "platform/log/Log.h"
 #include "support/LogCapture.h"
 
 namespace quorb::platform::storage_test {
 
-class TempFolder {
- public:
-  TempFolder() {
-    char name[] = "/tmp/quorb-storage-test-XXXXXX";
-    const char* made = ::mkdtemp(name);
-    if (!made) ADD_FAILURE() << "mkdtemp failed";
-    path = made ? made : "";
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& Path() const { return path; }
-  std::string File(const std::string& name) const { return path + "/" + name; }
-  // Names of the folder's entries that start with `prefix`.
-  std::vector<std::string> Entries(const std::string& prefix = "") const {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(path)) {
-      const std::string n = e.path().filename().string();
-      if (n.rfind(prefix, 0) == 0) names.push_back(n);
-    }
-    return names;
-  }
-
- private:
-  std::string path;
-};
+using quorb::testing::TempFolder;
 
 inline void WriteBytes(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
