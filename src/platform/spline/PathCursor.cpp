@@ -36,9 +36,7 @@ double PathCursor::percent() const {
 }
 
 // Converts the held value to the kind the mode keeps; needs the track's length.
-void PathCursor::Settle() {
-  const TrackSpline* t = track();
-  if (!t) return;
+void PathCursor::Settle(const TrackSpline* t) {
   const bool wantPercent = cursorMode == Mode::Percent;
   if (holdsPercent == wantPercent) return;
   value = wantPercent ? t->PercentAtDistance(value) : t->DistanceAtPercent(value);
@@ -46,11 +44,18 @@ void PathCursor::Settle() {
 }
 
 void PathCursor::Rebuild() {
-  Settle();
   const TrackSpline* t = track();
   if (!t) return;
+  Settle(t);
   place = holdsPercent ? t->Evaluate(value) : t->EvaluateAtDistance(value);
-  transform()->SetPositionAndRotation(place.position, place.rotation());
+  // Along a straight stretch the direction stays the same from frame to frame; so does the
+  // rotation, then.
+  if (!(place.tangent == rotatedTangent && place.up == rotatedUp)) {
+    rotatedTangent = place.tangent;
+    rotatedUp = place.up;
+    placeRotation = place.rotation();
+  }
+  transform()->SetPositionAndRotation(place.position, placeRotation);
 }
 
 }  // namespace quorb::platform

@@ -32,12 +32,16 @@ class PathCursor : public SplineUser {
   void Rebuild() override;
 
  private:
-  void Settle();
+  void Settle(const TrackSpline* t);
 
   Mode cursorMode = Mode::Distance;
   double value = 0;           // a distance, or a percent when holdsPercent
   bool holdsPercent = false;  // matches the mode whenever a track is bound
   SplineSample place;
+  // The rotation last made and the directions it was made from.
+  Vec3 rotatedTangent = SplineSample{}.tangent;
+  Vec3 rotatedUp = SplineSample{}.up;
+  Quat placeRotation = SplineSample{}.rotation();
 };
 
 }  // namespace quorb::platform

@@ -57,6 +57,8 @@ void SplineCurve::Build(std::span<const Vec3> points, const LinearMap& metric) {
   segments.clear();
   cumulative.clear();
   edgeSpeeds.clear();
+  stepIntervals.clear();
+  stepsPerLength = 0;
   samples.clear();
   sampleTangents.clear();
   sampleUps.clear();
@@ -106,6 +108,20 @@ void SplineCurve::Build(std::span<const Vec3> points, const LinearMap& metric) {
     cumulative[k + 1] = cumulative[k] + sum * 0.5 * kH;
     edgeSpeeds[2 * k] = MeasuredSpeed({seg, t0});
     edgeSpeeds[2 * k + 1] = MeasuredSpeed({seg, t0 + kH});
+  }
+
+  // Twice as many steps as intervals: the walk from a step's entry rarely passes more than one
+  // interval, unless the intervals differ in length by much more than that factor.
+  if (length() > 0) {
+    const int steps = 2 * intervals;
+    stepIntervals.resize(static_cast<size_t>(steps));
+    stepsPerLength = steps / length();
+    int k = 0;
+    for (int i = 0; i < steps; ++i) {
+      const double start = i / stepsPerLength;
+      while (k + 1 < intervals && cumulative[k + 1] <= start) ++k;
+      stepIntervals[static_cast<size_t>(i)] = k;
+    }
   }
 
   // Positions and directions at the table boundaries; still spans borrow the last usable
@@ -272,16 +288,15 @@ double SplineCurve::ParameterAtDistance(double distance) const {
   if (segments.empty()) return 0;
   if (!(distance > 0)) return 0;  // also NaN
   if (distance >= length()) return segmentCount();
-  // The last interval starting at or below the distance. Branch-free halving: the compiler
-  // turns the step into a conditional move, so random look-ups do not stall on mispredictions.
-  const double* table = cumulative.data();
-  std::size_t lo = 0, count = cumulative.size() - 1;
-  while (count > 1) {
-    const std::size_t half = count / 2;
-    lo = table[lo + half] <= distance ? lo + half : lo;
-    count -= half;
-  }
-  const int k = static_cast<int>(lo);
+  // The last interval starting at or below the distance: from the entry of the distance's
+  // step, forward past the intervals that start before it (back, should rounding put the entry
+  // one too far).
+  const int intervals = static_cast<int>(cumulative.size()) - 1;
+  const int steps = static_cast<int>(stepIntervals.size());
+  const int step = std::min(static_cast<int>(distance * stepsPerLength), steps - 1);
+  int k = stepIntervals[static_cast<size_t>(step)];
+  while (k + 1 < intervals && cumulative[k + 1] <= distance) ++k;
+  while (k > 0 && cumulative[k] > distance) --k;
   const double s0 = cumulative[k], delta = cumulative[k + 1] - s0;
   if (delta <= 0) return k * kH;
   const double v0 = edgeSpeeds[2 * k] * kH, v1 = edgeSpeeds[2 * k + 1] * kH;
@@ -289,6 +304,7 @@ double SplineCurve::ParameterAtDistance(double distance) const {
   double tau = (distance - s0) / delta;
   for (int i = 0; i < 4; ++i) {
     const double f = s0 + tau * (v0 + tau * (c2 + tau * c3)) - distance;
+    if (std::fabs(f) <= 1e-13 * delta) break;  // as close as the table can tell
     const double slope = v0 + tau * (2 * c2 + tau * 3 * c3);
     if (!(slope > 1e-12 * delta)) break;
     const double next = std::clamp(tau - f / slope, 0.0, 1.0);

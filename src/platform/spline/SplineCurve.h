@@ -15,8 +15,8 @@ namespace quorb::platform {
 // Lengths are measured after a linear map (the track object's rotation and scale), so they
 // come out in world units while the points and every position stay in local space. The table
 // holds kSamplesPerSegment intervals per segment, each measured by Gauss-Legendre quadrature;
-// distance → parameter is a binary search in it plus a few Newton steps on a cubic, so it
-// costs O(log n).
+// distance → parameter finds its interval through an index of equal steps in length (O(1) for
+// any reasonable track) and takes a few Newton steps on a cubic.
 class SplineCurve {
  public:
   static constexpr int kSamplesPerSegment = 16;
@@ -94,6 +94,10 @@ class SplineCurve {
   // spans meet). Within an interval the length is the cubic Hermite fit to these four numbers.
   std::vector<double> cumulative;
   std::vector<double> edgeSpeeds;
+  // For each of a row of equal steps in length, the last interval starting at or before the
+  // step's start; a distance's interval is then a short walk from its step's entry.
+  std::vector<int> stepIntervals;
+  double stepsPerLength = 0;
   std::vector<D3> samples;  // curve at each table boundary, measured space
   std::vector<Vec3> sampleTangents;
   std::vector<Vec3> sampleUps;

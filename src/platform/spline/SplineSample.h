@@ -13,7 +13,7 @@ struct SplineSample {
   double distance = 0;             // world units from the track start
 
   // Forward along the track, up as above.
-  Quat rotation() const { return Quat::LookRotation(tangent, up); }
+  Quat rotation() const;
 };
 
 }  // namespace quorb::platform

@@ -1,6 +1,8 @@
 #include "platform/spline/TrackSpline.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/math/Mat4.h"
 #include "platform/scene/Transform.h"
@@ -10,11 +12,13 @@ namespace quorb::platform {
 
 void TrackSpline::SetPoints(std::span<const Vec3> localPoints) {
   SplineCurve::LinearMap map;
-  const Mat4 m = transform()->localToWorldMatrix();
+  chainDepth = -1;
+  const Mat4& m = WorldMatrix();
   map.x = {m.m[0][0], m.m[0][1], m.m[0][2]};
   map.y = {m.m[1][0], m.m[1][1], m.m[1][2]};
   map.z = {m.m[2][0], m.m[2][1], m.m[2][2]};
   curve.Build(localPoints, map);
+  ++version;
   for (size_t i = 0; i < boundUsers.size(); ++i) boundUsers[i]->Rebuild();
 }
 
@@ -44,13 +48,58 @@ SplineSample TrackSpline::Project(Vec3 worldPoint) const {
   return SampleAt(u, std::clamp(curve.DistanceAtParameter(u), 0.0, length()));
 }
 
+const Mat4& TrackSpline::WorldMatrix() const {
+  // The matrix depends on nothing but the local poses along the chain, so equal poses (bit for
+  // bit) give the same matrix whichever objects carry them.
+  int depth = 0;
+  bool same = chainDepth >= 0;
+  for (const Transform* t = transform(); t && same; t = t->parent(), ++depth) {
+    if (depth >= chainDepth) {
+      same = false;
+      break;
+    }
+    const Pose pose{t->localPosition(), t->localRotation(), t->localScale()};
+    same = std::memcmp(&pose, &chainPoses[depth], sizeof(Pose)) == 0;
+  }
+  if (same && depth == chainDepth) return worldMatrix;
+
+  const Transform* own = transform();
+  worldMatrix = own->localToWorldMatrix();
+  {
+    const Mat4& m = worldMatrix;
+    const Vec3 cx{m.m[0][0], m.m[0][1], m.m[0][2]}, cy{m.m[1][0], m.m[1][1], m.m[1][2]},
+        cz{m.m[2][0], m.m[2][1], m.m[2][2]};
+    constexpr float kSlack = 1e-5f;
+    auto unit = [](Vec3 v) { return std::fabs(v.SqrMagnitude() - 1) <= kSlack; };
+    auto square = [](Vec3 a, Vec3 b) { return std::fabs(Vec3::Dot(a, b)) <= kSlack; };
+    worldRigid = unit(cx) && unit(cy) && unit(cz) && square(cx, cy) && square(cy, cz) && square(cz, cx) &&
+                 m.m[0][3] == 0 && m.m[1][3] == 0 && m.m[2][3] == 0 && m.m[3][3] == 1;
+  }
+  depth = 0;
+  for (const Transform* t = own; t; t = t->parent(), ++depth)
+    if (depth < kCachedChainDepth) chainPoses[depth] = Pose{t->localPosition(), t->localRotation(), t->localScale()};
+  chainDepth = depth <= kCachedChainDepth ? depth : -1;
+  ++version;
+  return worldMatrix;
+}
+
 SplineSample TrackSpline::SampleAt(double u, double distance) const {
-  const Mat4 m = transform()->localToWorldMatrix();
+  const Mat4& m = WorldMatrix();
   SplineSample s;
   s.distance = distance;
   s.percent = PercentAtDistance(distance);
   const SplineCurve::Frame f = curve.FrameAt(u);
   s.position = m.MultiplyPoint(f.position);
+  if (worldRigid) {
+    // The curve's tangent and up are unit and perpendicular, and a turn keeps them so: one
+    // Newton step on 1/|v| (no root, no division) takes off the rounding.
+    auto unit = [](Vec3 v) { return v * (1.5f - 0.5f * v.SqrMagnitude()); };
+    const Vec3 tangent = unit(m.MultiplyVector(f.tangent));
+    const Vec3 up = m.MultiplyVector(f.up);
+    s.tangent = tangent;
+    s.up = unit(up - tangent * Vec3::Dot(up, tangent));
+    return s;
+  }
   const Vec3 tangent = m.MultiplyVector(f.tangent).Normalized();
   if (tangent.SqrMagnitude() > 0) s.tangent = tangent;
   // Non-uniform scale can tilt the mapped up vector off the tangent; square it up again.

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <span>
 #include <vector>
 
+#include "platform/math/Mat4.h"
+#include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 #include "platform/scene/Component.h"
 #include "platform/spline/SplineCurve.h"
@@ -50,15 +53,41 @@ class TrackSpline : public Component {
   const std::vector<SplineUser*>& users() const { return boundUsers; }
   const SplineCurve& shape() const { return curve; }
 
+  // Changes whenever the places on the track may have moved: new points, a rebuild, or a new
+  // pose of the object or of one of its parents (noticed at the next query).
+  std::uint64_t placesVersion() const {
+    WorldMatrix();
+    return version;
+  }
+
  private:
   friend class SplineUser;
 
+  // The local pose of one object on the parent chain, as the world matrix was made from it.
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  static constexpr int kCachedChainDepth = 8;
+
   SplineSample SampleAt(double u, double distance) const;
+  // The object's local-to-world matrix. Kept until a local pose on the parent chain differs
+  // from the one it was made from, so placing a thousand balls does not walk the chain and
+  // multiply matrices a thousand times.
+  const Mat4& WorldMatrix() const;
   void AddUser(SplineUser* user);
   void RemoveUser(SplineUser* user);
 
   SplineCurve curve;
   std::vector<SplineUser*> boundUsers;  // each user leaves this list when it is destroyed or rebound
+  mutable Mat4 worldMatrix;
+  // The matrix turns without scaling (columns orthonormal), so mapped unit vectors stay unit
+  // to within rounding.
+  mutable bool worldRigid = false;
+  mutable Pose chainPoses[kCachedChainDepth];
+  mutable int chainDepth = -1;  // -1: no matrix kept (none made yet, or the chain is too deep)
+  mutable std::uint64_t version = 0;
 };
 
 }  // namespace quorb::platform
