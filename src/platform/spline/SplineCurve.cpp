@@ -284,24 +284,22 @@ double SplineCurve::DistanceAtParameter(double u) const {
   return LengthInInterval(k, std::clamp(u / kH - k, 0.0, 1.0));
 }
 
-double SplineCurve::ParameterAtDistance(double distance) const {
-  if (segments.empty()) return 0;
-  if (!(distance > 0)) return 0;  // also NaN
-  if (distance >= length()) return segmentCount();
+inline void SplineCurve::IntervalAtDistance(double distance, int& k, double& tau) const {
   // The last interval starting at or below the distance: from the entry of the distance's
   // step, forward past the intervals that start before it (back, should rounding put the entry
   // one too far).
   const int intervals = static_cast<int>(cumulative.size()) - 1;
   const int steps = static_cast<int>(stepIntervals.size());
   const int step = std::min(static_cast<int>(distance * stepsPerLength), steps - 1);
-  int k = stepIntervals[static_cast<size_t>(step)];
+  k = stepIntervals[static_cast<size_t>(step)];
   while (k + 1 < intervals && cumulative[k + 1] <= distance) ++k;
   while (k > 0 && cumulative[k] > distance) --k;
   const double s0 = cumulative[k], delta = cumulative[k + 1] - s0;
-  if (delta <= 0) return k * kH;
+  tau = 0;
+  if (delta <= 0) return;
   const double v0 = edgeSpeeds[2 * k] * kH, v1 = edgeSpeeds[2 * k + 1] * kH;
   const double c2 = 3 * delta - 2 * v0 - v1, c3 = -2 * delta + v0 + v1;
-  double tau = (distance - s0) / delta;
+  tau = (distance - s0) / delta;
   for (int i = 0; i < 4; ++i) {
     const double f = s0 + tau * (v0 + tau * (c2 + tau * c3)) - distance;
     if (std::fabs(f) <= 1e-13 * delta) break;  // as close as the table can tell
@@ -314,7 +312,50 @@ double SplineCurve::ParameterAtDistance(double distance) const {
     }
     tau = next;
   }
+}
+
+double SplineCurve::ParameterAtDistance(double distance) const {
+  if (segments.empty()) return 0;
+  if (!(distance > 0)) return 0;  // also NaN
+  if (distance >= length()) return segmentCount();
+  int k;
+  double tau;
+  IntervalAtDistance(distance, k, tau);
   return (k + tau) * kH;
+}
+
+SplineCurve::Frame SplineCurve::FrameAtDistance(double distance, double& parameter) const {
+  if (segments.empty()) {
+    parameter = 0;
+    return FrameAt(0);
+  }
+  int k = 0;
+  double tau = 0;
+  if (!(distance > 0)) {
+  } else if (distance >= length()) {
+    k = static_cast<int>(cumulative.size()) - 2;
+    tau = 1;
+  } else {
+    IntervalAtDistance(distance, k, tau);
+  }
+  parameter = (k + tau) * kH;
+  // As FrameAt, with the span and the table interval already known.
+  const int seg = k / kK;
+  const Segment& s = segments[static_cast<size_t>(seg)];
+  const double t = ((k - seg * kK) + tau) * kH;
+  Frame f;
+  f.position = ToF(Add(s.a, Mul(Add(s.b, Mul(Add(s.c, Mul(s.d, t)), t)), t)));
+  const D3 d = Add(s.b, Mul(Add(Mul(s.c, 2), Mul(s.d, 3 * t)), t));
+  const double len = Len(d);
+  if (len > 1e-12) {
+    f.tangent = ToF(Mul(d, 1 / len));
+  } else {
+    f.tangent = sampleTangents[static_cast<size_t>(tau < 0.5 ? k : k + 1)];
+  }
+  const Vec3 up = OffTangent(Vec3::LerpUnclamped(sampleUps[k], sampleUps[k + 1], static_cast<float>(tau)), f.tangent);
+  const float m = up.Magnitude();
+  f.up = m > 1e-4f ? up * (1 / m) : AnyPerpendicular(f.tangent);
+  return f;
 }
 
 double SplineCurve::NearestParameter(Vec3 localPoint) const {

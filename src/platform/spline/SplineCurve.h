@@ -60,6 +60,8 @@ class SplineCurve {
   // [SECTION] Arc length
   double DistanceAtParameter(double u) const;
   double ParameterAtDistance(double distance) const;
+  // FrameAt(ParameterAtDistance(distance)) in one pass; the parameter goes to `parameter`.
+  Frame FrameAtDistance(double distance, double& parameter) const;
   // The parameter of the curve point nearest to `localPoint`, nearness measured like lengths.
   double NearestParameter(Vec3 localPoint) const;
 
@@ -86,6 +88,8 @@ class SplineCurve {
   Vec3 UpAt(double u, Vec3 tangent) const;
   int IntervalOf(double u) const;
   double LengthInInterval(int k, double tau) const;
+  // The interval holding a distance strictly inside the curve, and the fraction of it.
+  void IntervalAtDistance(double distance, int& k, double& tau) const;
 
   std::vector<Vec3> controlPoints;
   std::vector<Segment> segments;

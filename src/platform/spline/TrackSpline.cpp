@@ -40,7 +40,9 @@ SplineSample TrackSpline::Evaluate(double percent) const { return EvaluateAtDist
 
 SplineSample TrackSpline::EvaluateAtDistance(double distance) const {
   const double d = std::clamp(distance, 0.0, length());
-  return SampleAt(curve.ParameterAtDistance(d), d);
+  WorldMatrix();
+  double u;
+  return ToWorld(curve.FrameAtDistance(d, u), d);
 }
 
 SplineSample TrackSpline::Project(Vec3 worldPoint) const {
@@ -74,6 +76,7 @@ const Mat4& TrackSpline::WorldMatrix() const {
     auto square = [](Vec3 a, Vec3 b) { return std::fabs(Vec3::Dot(a, b)) <= kSlack; };
     worldRigid = unit(cx) && unit(cy) && unit(cz) && square(cx, cy) && square(cy, cz) && square(cz, cx) &&
                  m.m[0][3] == 0 && m.m[1][3] == 0 && m.m[2][3] == 0 && m.m[3][3] == 1;
+    worldTranslates = worldRigid && cx == Vec3{1, 0, 0} && cy == Vec3{0, 1, 0} && cz == Vec3{0, 0, 1};
   }
   depth = 0;
   for (const Transform* t = own; t; t = t->parent(), ++depth)
@@ -84,11 +87,22 @@ const Mat4& TrackSpline::WorldMatrix() const {
 }
 
 SplineSample TrackSpline::SampleAt(double u, double distance) const {
-  const Mat4& m = WorldMatrix();
+  WorldMatrix();
+  return ToWorld(curve.FrameAt(u), distance);
+}
+
+// The world matrix is up to date.
+SplineSample TrackSpline::ToWorld(const SplineCurve::Frame& f, double distance) const {
+  const Mat4& m = worldMatrix;
   SplineSample s;
   s.distance = distance;
   s.percent = PercentAtDistance(distance);
-  const SplineCurve::Frame f = curve.FrameAt(u);
+  if (worldTranslates) {
+    s.position = f.position + Vec3{m.m[3][0], m.m[3][1], m.m[3][2]};
+    s.tangent = f.tangent;
+    s.up = f.up;
+    return s;
+  }
   s.position = m.MultiplyPoint(f.position);
   if (worldRigid) {
     // The curve's tangent and up are unit and perpendicular, and a turn keeps them so: one

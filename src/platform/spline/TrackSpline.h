@@ -72,6 +72,8 @@ class TrackSpline : public Component {
   static constexpr int kCachedChainDepth = 8;
 
   SplineSample SampleAt(double u, double distance) const;
+  // A local frame of the curve as a world place.
+  SplineSample ToWorld(const SplineCurve::Frame& f, double distance) const;
   // The object's local-to-world matrix. Kept until a local pose on the parent chain differs
   // from the one it was made from, so placing a thousand balls does not walk the chain and
   // multiply matrices a thousand times.
@@ -85,6 +87,7 @@ class TrackSpline : public Component {
   // The matrix turns without scaling (columns orthonormal), so mapped unit vectors stay unit
   // to within rounding.
   mutable bool worldRigid = false;
+  mutable bool worldTranslates = false;  // … and does not even turn: only moves
   mutable Pose chainPoses[kCachedChainDepth];
   mutable int chainDepth = -1;  // -1: no matrix kept (none made yet, or the chain is too deep)
   mutable std::uint64_t version = 0;
