@@ -99,6 +99,32 @@ TEST_F(TrackSplineTest, MovingIsFollowedAtOnceAndScalingAfterRebuild) {
   EXPECT_NEAR(cursor->percent(), 0.2, 1e-6);
 }
 
+// Places are kept in step with the whole parent chain, changed in any order between queries.
+TEST_F(TrackSplineTest, PlacesFollowEveryChangeOnTheParentChain) {
+  GameObject* outer = GameObject::Create("outer");
+  GameObject* inner = GameObject::Create("inner");
+  inner->transform()->SetParent(outer->transform());
+  TrackSpline* track = MakeTrack(StraightX(10));
+  track->transform()->SetParent(inner->transform());
+  PathCursor* cursor = MakeUser<PathCursor>(track);
+  cursor->SetDistance(4);
+  EXPECT_LT(Dist(cursor->transform()->position(), {4, 0, 0}), 1e-5f);
+
+  outer->transform()->SetPosition({0, 0, 5});
+  cursor->SetDistance(4);
+  EXPECT_LT(Dist(cursor->transform()->position(), {4, 0, 5}), 1e-5f) << "outer moved";
+
+  inner->transform()->SetLocalEulerAngles({0, 90, 0});
+  cursor->SetDistance(4);
+  EXPECT_LT(Dist(cursor->transform()->position(), {0, 0, 1}), 1e-5f) << "inner turned";
+  EXPECT_LT(Dist(cursor->transform()->forward(), {0, 0, -1}), 1e-5f);
+
+  track->transform()->SetParent(outer->transform(), false);
+  cursor->SetDistance(4);
+  EXPECT_LT(Dist(cursor->transform()->position(), {4, 0, 5}), 1e-5f) << "reparented";
+  EXPECT_LT(Dist(cursor->transform()->forward(), {1, 0, 0}), 1e-5f);
+}
+
 TEST_F(TrackSplineTest, LengthBetweenTwoPercents) {
   TrackSpline* track = MakeTrack(DefaultSpiral());
   const double total = track->length();
