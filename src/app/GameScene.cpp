@@ -11,6 +11,7 @@
 #include "core/PlayFieldSetup.h"
 #include "presentation/PoolManager.h"
 #include "shooter/ShooterSetup.h"
+#include "tools/AutoPlayer.h"
 
 namespace quorb {
 
@@ -63,6 +64,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
   // The shooter stands before the play field, so it hears the first level's tracks.
   ShooterSetup::Build(scene);
   PlayFieldSetup::Build(scene);
+  if (AutoPlayer::enabledForRun) GameObject::Create("AutoPlayer", &scene)->AddComponent<AutoPlayer>();
 }
 
 }  // namespace quorb

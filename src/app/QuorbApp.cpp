@@ -10,7 +10,10 @@
 #include "app/Runtime.h"
 #include "app/PlayFieldStatus.h"
 #include "app/StatusLine.h"
+#include "core/GameManager.h"
 #include "core/PlayFieldSetup.h"
+#include "shooter/ActionShoot.h"
+#include "tools/AutoPlayer.h"
 #include "progress/LevelConfig.h"
 #include "platform/input/Input.h"
 #include "platform/window/OffscreenTarget.h"
@@ -77,7 +80,24 @@ void RequestStartLevel(const CommandLine& cmd, bool byDefault) {
   PlayFieldSetup::RequestLevel(mode, cmd.level > 0 ? cmd.level : 1);
 }
 
+// How the level of a run ended ("won", "lost" or not yet) and the game time it took.
+struct RunResult {
+  const char* result = nullptr;
+  float gameTime = 0;
+  platform::Subscription subscription;
+
+  void Listen(platform::Engine& engine) {
+    subscription = GameManager::gameStateChanged.Subscribe([this, &engine](GameState, GameState next) {
+      if (result) return;
+      if (next == GameState::LevelComplete) result = "won";
+      if (next == GameState::GameOver) result = "lost";
+      if (result) gameTime = engine.time().time;
+    });
+  }
+};
+
 void StartGame(platform::Engine& engine, const CommandLine& cmd, bool levelByDefault) {
+  AutoPlayer::enabledForRun = cmd.autoplay;
   GameScene::Register(engine);
   RequestStartLevel(cmd, levelByDefault);
   engine.LoadScene(GameScene::START_SCENE);
@@ -89,8 +109,17 @@ int RunHeadless(CommandLine cmd) {
   platform::Engine& engine = runtime.engine();
   AddCoreStatus(cmd, engine);
   PlayFieldStatus::Register();
-  StartGame(engine, cmd, false);
-  for (int i = 0; i < cmd.frames; ++i) engine.Frame(kFixedStep);
+  RunResult run;
+  run.Listen(engine);
+  StatusLine::Add("result", [&run]() -> nlohmann::json {
+    if (run.result) return run.result;
+    return nullptr;
+  });
+  StatusLine::Add("shots", [] { return ActionShoot::ShootCount; });
+  StatusLine::Add("gameTime", [&run, &engine] { return run.result ? run.gameTime : engine.time().time; });
+  // The built-in player plays one level: the run ends with it.
+  StartGame(engine, cmd, cmd.autoplay);
+  for (int i = 0; i < cmd.frames && !(cmd.autoplay && run.result); ++i) engine.Frame(kFixedStep);
   engine.ApplicationQuit();
   const std::string line = StatusLine::Build().dump();
   std::printf("%s\n", line.c_str());

@@ -1,0 +1,150 @@
+#include "tools/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Ball.h"
+#include "core/GameManager.h"
+#include "platform/math/Mathf.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiSystem.h"
+#include "shooter/ActionShoot.h"
+#include "shooter/GameModeInPlay.h"
+#include "shooter/Player.h"
+#include "shooter/ShooterSetup.h"
+#include "shooter/UIShootButton.h"
+
+namespace quorb {
+
+using platform::Vec2;
+using platform::Vec3;
+
+bool AutoPlayer::enabledForRun = false;
+
+namespace {
+constexpr float kPressLead = 40;      // pixels: the press starts above the target, then drags onto it
+constexpr float kSweepLength = 60;    // world units
+constexpr float kLowestAim = 0.12f;   // of the screen height: stay clear of the strip that disarms
+}  // namespace
+
+void AutoPlayer::Update() {
+  platform::UiSystem* ui = platform::UiSystem::Current();
+  ActionShoot* shooter = ActionShoot::instance;
+  if (!ui || !shooter) return;
+  const float now = platform::Time::time();
+  switch (step) {
+    case Step::Idle: {
+      if (GameManager::currGameState() != GameState::InGame || now < nextShotTime) return;
+      Choice current = Best(shooter->ballConfig().ballColor);
+      const Choice next = Best(shooter->nextBallConfig().ballColor);
+      if (next.score >= 2 && next.score > current.score + 0.5f &&
+          shooter->nextBallConfig().ballType == BallType::Common) {
+        shooter->SwitchBalls();
+        current = next;
+      }
+      if (current.score < 0 || !ScreenPoint(current.aim, target)) {
+        nextShotTime = now + shotPause;
+        return;
+      }
+      ui->InjectPointer(platform::PointerKind::Down, {target.x, target.y + kPressLead});
+      step = Step::Pressed;
+      return;
+    }
+    case Step::Pressed:
+      ui->InjectPointer(platform::PointerKind::Move, target);
+      step = Step::Dragged;
+      return;
+    case Step::Dragged:
+      ui->InjectPointer(platform::PointerKind::Up, target);
+      ++released;
+      step = Step::Idle;
+      nextShotTime = now + shotPause;
+      return;
+  }
+}
+
+// The best aim for a ball of `color`: at every chain ball in reach, scored by what the shot
+// would strike first.
+AutoPlayer::Choice AutoPlayer::Best(BallColor color) const {
+  Choice best;
+  const GameManager* gm = GameManager::Instance;
+  if (!gm) return best;
+  for (const auto& track : gm->tracks()) {
+    for (const Ball* ball : track->ballsDictionaries) {
+      if (ball->position() <= 0) continue;  // not on the track yet
+      const Vec3 p = ball->transform()->position();
+      const Vec3 aim{p.x, p.y, 0};
+      Vec3 origin, direction;
+      if (!FiringRay(aim, origin, direction)) continue;
+      Vec2 screen;
+      if (!ScreenPoint(aim, screen)) continue;
+      platform::RaycastHit hit;
+      if (!platform::Physics::SphereCast(origin, ShooterSetup::PROJECTILE_RADIUS, direction, hit, kSweepLength))
+        continue;
+      const Ball* struck = hit.collider->gameObject()->GetComponent<Ball>();
+      if (!struck || struck->ballConfig().ballType != BallType::Common) continue;
+      const float score = Score(struck, color);
+      if (score > best.score) best = Choice{aim, score};
+    }
+  }
+  return best;
+}
+
+// The length of the struck ball's run of the colour (a match from 2 on), plus its progress
+// so that, among equals, the ball nearest the end goes first.
+float AutoPlayer::Score(const Ball* struck, BallColor color) const {
+  const GameManager* gm = GameManager::Instance;
+  const Track* track = gm ? gm->TrackOf(struck) : nullptr;
+  if (!track) return -1;
+  const auto& chain = track->ballsDictionaries;
+  const auto it = std::find(chain.begin(), chain.end(), struck);
+  if (it == chain.end()) return -1;
+  const float progress = track->splineLength > 0 ? static_cast<float>(struck->position()) / track->splineLength : 0;
+  if (struck->ballConfig().ballColor != color) return progress * 0.5f;
+  int run = 1;
+  for (auto a = it; a != chain.begin() && (*(a - 1))->ballConfig().ballColor == color; --a) ++run;
+  for (auto b = it + 1; b != chain.end() && (*b)->ballConfig().ballColor == color; ++b) ++run;
+  return static_cast<float>(run) + progress * 0.5f;
+}
+
+bool AutoPlayer::FiringRay(Vec3 aim, Vec3& origin, Vec3& direction) const {
+  const Player* player = Player::Instance;
+  const ActionShoot* shooter = ActionShoot::instance;
+  if (!player || !player->PlayerGun() || !shooter || !shooter->BulletPositionLeft) return false;
+  const Vec3 gun = player->PlayerGun()->transform()->position();
+  const float muzzle = shooter->BulletPositionLeft->localPosition().Magnitude();
+  switch (GameModeInPlay::Mode()) {
+    case GameMode::NewOrder:
+      origin = Vec3{platform::Mathf::Clamp(aim.x, -UIShootButton::GUN_X_LIMIT, UIShootButton::GUN_X_LIMIT), gun.y, gun.z} +
+               Vec3{0, muzzle, 0};
+      direction = Vec3::Up();
+      return true;
+    case GameMode::Classic: {
+      const Vec3 d = Vec3{aim.x - gun.x, aim.y - gun.y, 0};
+      if (d.SqrMagnitude() < 1e-6f) return false;
+      direction = d.Normalized();
+      origin = gun + direction * muzzle;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool AutoPlayer::ScreenPoint(Vec3 world, Vec2& out) const {
+  const platform::Camera* camera = platform::Camera::main();
+  if (!camera) return false;
+  const Vec3 s = camera->WorldToScreenPoint(world);
+  const float w = static_cast<float>(platform::Screen::width());
+  const float h = static_cast<float>(platform::Screen::height());
+  if (s.z <= 0 || s.x < 0 || s.x > w || s.y < kLowestAim * h || s.y + kPressLead > h) return false;
+  out = {s.x, s.y};
+  return true;
+}
+
+}  // namespace quorb

@@ -1,0 +1,44 @@
+#pragma once
+// A built-in player for unattended runs. It aims and fires through the same pointer path as a
+// person (press, drag, release on the touch surface), choosing the shot that makes or grows a
+// group of its ball's colour, swapping to the next ball when that one does better, at a
+// human pace.
+#include "core/BallColor.h"
+#include "platform/math/Vec2.h"
+#include "platform/math/Vec3.h"
+#include "platform/scene/Component.h"
+
+namespace quorb {
+
+class Ball;
+
+class AutoPlayer : public platform::Component {
+ public:
+  // Set by the composition root before the game scene is built: the scene then carries one.
+  static bool enabledForRun;
+
+  float shotPause = 0.35f;  // game seconds between shots; above the gun's 0.2 s limit
+  int shots() const { return released; }
+
+  void Update() override;
+
+ private:
+  struct Choice {
+    platform::Vec3 aim{};   // on the play plane
+    float score = -1;
+  };
+  enum class Step { Idle, Pressed, Dragged };
+
+  Choice Best(BallColor color) const;
+  float Score(const Ball* struck, BallColor color) const;
+  // The shot the gun would fire when aimed at a point of the play plane: start and direction.
+  bool FiringRay(platform::Vec3 aim, platform::Vec3& origin, platform::Vec3& direction) const;
+  bool ScreenPoint(platform::Vec3 world, platform::Vec2& out) const;
+
+  Step step = Step::Idle;
+  platform::Vec2 target{};
+  float nextShotTime = 0;
+  int released = 0;
+};
+
+}  // namespace quorb
