@@ -1,65 +1,65 @@
 #include "platform/scene/Object.h"
 
-#include <vector>
+#include <cstdlib>
+#include <new>
 
 namespace quorb::platform {
+
+namespace detail {
+ObjectSlot* gObjectSlots = nullptr;
+std::uint32_t gObjectSlotCount = 0;
+}  // namespace detail
+
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-  std::uint32_t nextFree = 0;
-};
+using detail::gObjectSlotCount;
+using detail::gObjectSlots;
 
-struct Registry {
-  std::vector<Slot> slots{Slot{}};  // slot 0 is never used: id 0 means nothing
-  std::uint32_t firstFree = 0;
-  std::uint32_t live = 0;
-};
+std::uint32_t gCapacity = 0;
+std::uint32_t gFirstFree = 0;
+std::uint32_t gLive = 0;
 
-Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
+void Grow() {
+  const std::uint32_t capacity = gCapacity ? gCapacity * 2 : 1024;
+  auto* slots = static_cast<detail::ObjectSlot*>(std::realloc(gObjectSlots, capacity * sizeof(detail::ObjectSlot)));
+  if (!slots) throw std::bad_alloc();
+  gObjectSlots = slots;
+  gCapacity = capacity;
+  if (gObjectSlotCount == 0) {
+    gObjectSlots[0] = {nullptr, 0, 0};  // slot 0 is never used: id 0 means nothing
+    gObjectSlotCount = 1;
+  }
 }
 
 }  // namespace
 
 Object::Object() {
-  Registry& r = TheRegistry();
   std::uint32_t index;
-  if (r.firstFree != 0) {
-    index = r.firstFree;
-    r.firstFree = r.slots[index].nextFree;
+  if (gFirstFree != 0) {
+    index = gFirstFree;
+    gFirstFree = gObjectSlots[index].nextFree;
   } else {
-    index = static_cast<std::uint32_t>(r.slots.size());
-    r.slots.emplace_back();
+    if (gObjectSlotCount >= gCapacity) Grow();
+    index = gObjectSlotCount++;
+    gObjectSlots[index] = {nullptr, 1, 0};
   }
-  Slot& s = r.slots[index];
+  detail::ObjectSlot& s = gObjectSlots[index];
   s.object = this;
   s.nextFree = 0;
   id = {index, s.generation};
-  ++r.live;
+  ++gLive;
 }
 
 Object::~Object() {
-  Registry& r = TheRegistry();
-  Slot& s = r.slots[id.index];
+  detail::ObjectSlot& s = gObjectSlots[id.index];
   s.object = nullptr;
   // Keep the generation moving so old ids never match the slot's next occupant.
   if (++s.generation == 0) s.generation = 1;
-  s.nextFree = r.firstFree;
-  r.firstFree = id.index;
-  --r.live;
+  s.nextFree = gFirstFree;
+  gFirstFree = id.index;
+  --gLive;
 }
 
-Object* Object::Find(ObjectId id) {
-  if (id.index == 0) return nullptr;
-  Registry& r = TheRegistry();
-  if (id.index >= r.slots.size()) return nullptr;
-  const Slot& s = r.slots[id.index];
-  return s.generation == id.generation ? s.object : nullptr;
-}
-
-std::uint32_t Object::LiveCount() { return TheRegistry().live; }
+std::uint32_t Object::LiveCount() { return gLive; }
 
 }  // namespace quorb::platform
