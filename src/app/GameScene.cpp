@@ -1,11 +1,8 @@
 #include "app/GameScene.h"
 
+#include "app/LevelRelauncher.h"
 #include "app/StartSceneLoader.h"
-#include "core/GameManager.h"
-#include "platform/events/Subscription.h"
-#include "platform/log/Log.h"
-#include "platform/routines/Routine.h"
-#include "progress/LevelConfig.h"
+#include "core/PlayFieldSetup.h"
 #include "platform/app/Assets.h"
 #include "platform/math/Quat.h"
 #include "platform/render/Camera.h"
@@ -13,7 +10,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "core/PlayFieldSetup.h"
 #include "presentation/PoolManager.h"
 #include "shooter/ShooterSetup.h"
 #include "tools/AutoPlayer.h"
@@ -55,33 +51,6 @@ void BuildCameraAndLight(platform::Scene& scene) {
   light->type = platform::Light::Type::Directional;
   light->intensity = 1.0f;
 }
-
-// Until the level-end popups exist: a moment after a win the next level of the mode starts
-// (the same one when there is no next), after a loss the same one again.
-class LevelRelauncher : public platform::Component {
- public:
-  static constexpr float DELAY = 2.5f;  // real seconds
-
-  void Awake() override {
-    subscription = GameManager::gameStateChanged.Subscribe([this](GameState, GameState next) {
-      if (next == GameState::LevelComplete || next == GameState::GameOver)
-        StartRoutine(Relaunch(next == GameState::LevelComplete));
-    });
-  }
-
- private:
-  platform::Routine Relaunch(bool won) {
-    co_await platform::WaitForSecondsRealtime{DELAY};
-    const auto level = PlayFieldSetup::LevelInPlay();
-    if (!level) co_return;
-    const auto [mode, number] = *level;
-    std::string error;
-    if (won && PlayFieldSetup::LoadLevel(mode, number + 1, &error)) co_return;
-    if (!PlayFieldSetup::LoadLevel(mode, number, &error)) platform::Log::Error("[GameScene] " + error);
-  }
-
-  platform::Subscription subscription;
-};
 
 }  // namespace
 

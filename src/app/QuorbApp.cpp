@@ -63,9 +63,9 @@ bool StartServices(const CommandLine& cmd, std::string* error) {
   return true;
 }
 
-void AddCoreStatus(const CommandLine& cmd, platform::Engine& engine) {
-  const int frames = cmd.frames;
-  StatusLine::Add("frames", [frames] { return frames; });
+void AddCoreStatus(platform::Engine& engine) {
+  // The frames really run: an autoplay run stops when its level ends.
+  StatusLine::Add("frames", [&engine] { return engine.time().frameCount; });
   StatusLine::Add("state", [] { return "Menu"; });
   StatusLine::Add("time", [&engine] { return engine.time().time; });
   StatusLine::Add("seed", [] { return platform::Random::Seed(); });
@@ -107,7 +107,7 @@ int RunHeadless(CommandLine cmd) {
   if (cmd.frames == 0) cmd.frames = kDefaultHeadlessFrames;
   Runtime runtime(platform::AudioOutput::None);
   platform::Engine& engine = runtime.engine();
-  AddCoreStatus(cmd, engine);
+  AddCoreStatus(engine);
   PlayFieldStatus::Register();
   RunResult run;
   run.Listen(engine);
