@@ -10,6 +10,7 @@
 #include "core/LevelTemplate.h"
 #include "core/MagnetEffect.h"
 #include "core/PlayFieldHooks.h"
+#include "core/TrackEndTemplates.h"
 #include "core/UpdateProvider.h"
 #include "platform/app/Assets.h"
 #include "platform/log/Log.h"
@@ -43,7 +44,6 @@ constexpr int kDecorationPoolCount = 8;
 const platform::Color kTrackTubeColor{0.35f, 0.38f, 0.45f, 1.0f};
 const platform::Color kMagnetColor{0.55f, 0.85f, 1.0f, 0.45f};
 const platform::Color kStartMarkerColor{0.4f, 0.9f, 0.5f, 1.0f};
-const platform::Color kEndMarkerColor{0.9f, 0.3f, 0.25f, 1.0f};
 
 void MakeMarker(GameObject& root, double percent, platform::Color color) {
   auto* cursor = root.AddComponent<platform::PathCursor>();
@@ -136,7 +136,7 @@ void PlayFieldSetup::RegisterCodeTemplates(platform::TemplateRegistry& templates
     root.AddComponent<MagnetEffect>();
   });
   templates.Register(LevelTemplate::DEFAULT_SPLINE_START, [](GameObject& root) { MakeMarker(root, 0, kStartMarkerColor); });
-  templates.Register(LevelTemplate::DEFAULT_SPLINE_END, [](GameObject& root) { MakeMarker(root, 1, kEndMarkerColor); });
+  TrackEndTemplates::Register(templates);  // the head at every track end
 }
 
 void PlayFieldSetup::RegisterTemplates(platform::Engine& engine) {
