@@ -1,5 +1,6 @@
 #include "core/TrackEndTemplates.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/DangerSplineShower.h"
@@ -131,8 +132,8 @@ void TrackEndTemplates::BuildHead(GameObject& root) {
   std::vector<platform::Rigidbody*> shards;
   for (int i = 0; i < kShardCount; ++i) {
     const float a = 6.2831853f * static_cast<float>(i) / kShardCount;
-    GameObject* shard = Part(*broken, "Shard" + std::to_string(i), Vec3{0.3f * std::cos(a), 0.3f * std::sin(a), 0},
-                             Vec3{0.35f, 0.3f, 0.5f}, platform::BuiltinMesh::Box, headLook);
+    GameObject* shard = Part(*broken, "Shard" + std::to_string(i), Vec3{0.35f * std::cos(a), 0.35f * std::sin(a), 0},
+                             Vec3{0.28f, 0.24f, 0.5f}, platform::BuiltinMesh::Box, headLook);
     shard->AddComponent<platform::BoxCollider>();
     auto* body = shard->AddComponent<platform::Rigidbody>();
     body->SetIsKinematic(true);
