@@ -29,6 +29,7 @@ constexpr float kDangerTubeRadius = 0.16f;  // world units: just outside the tra
 constexpr int kDangerTubeSides = 8;
 constexpr float kDangerTubeRingSpacing = 0.5f;
 constexpr int kShardCount = 6;
+constexpr float kHeadScale = 1.8f;
 const Color kHeadColor{0.32f, 0.16f, 0.42f, 1.0f};
 const Color kJawColor{0.45f, 0.22f, 0.55f, 1.0f};
 const Color kEyeColor{1.0f, 0.85f, 0.2f, 1.0f};
@@ -98,7 +99,10 @@ void TrackEndTemplates::BuildHead(GameObject& root) {
   platform::Material* eyeLook = SharedLook("DragonEye", kEyeColor, kEyeColor);
   platform::Material* orbLook = SharedLook("DragonOrb", kOrbColor, kOrbColor);
 
-  GameObject* head = Part(root, "DragonHeadMesh", Vec3{0, 0, 0.35f}, Vec3{0.9f, 0.8f, 0.8f},
+  // The head's parts, sized to stand out at the track end; the danger tube stays outside.
+  GameObject* body = Pivot(root, "Body", Vec3{});
+  body->transform()->SetLocalScale(Vec3::One() * kHeadScale);
+  GameObject* head = Part(*body, "DragonHeadMesh", Vec3{0, 0, 0.35f}, Vec3{0.9f, 0.8f, 0.8f},
                           platform::BuiltinMesh::Sphere, headLook);
 
   std::vector<platform::Transform*> claws;
@@ -111,13 +115,13 @@ void TrackEndTemplates::BuildHead(GameObject& root) {
 
   std::vector<platform::Transform*> eyes;
   for (float side : {-1.0f, 1.0f}) {
-    GameObject* eye = Part(root, side < 0 ? "EyeLeft" : "EyeRight", Vec3{0.22f * side, 0.3f, 0.05f},
+    GameObject* eye = Part(*body, side < 0 ? "EyeLeft" : "EyeRight", Vec3{0.22f * side, 0.3f, 0.05f},
                            Vec3::One() * 0.14f, platform::BuiltinMesh::Sphere, eyeLook);
     eye->SetActive(false);
     eyes.push_back(eye->transform());
   }
 
-  GameObject* mouth = Pivot(root, "Mouth", Vec3{0, 0, -0.05f});
+  GameObject* mouth = Pivot(*body, "Mouth", Vec3{0, 0, -0.05f});
   mouth->transform()->SetLocalScale(Vec3::One() * 0.12f);
   GameObject* orb = Part(*mouth, "GlowingOrb", Vec3{}, Vec3::Zero(), platform::BuiltinMesh::Sphere, orbLook);
   auto* light = orb->AddComponent<platform::Light>();
@@ -128,7 +132,7 @@ void TrackEndTemplates::BuildHead(GameObject& root) {
   light->SetEnabled(false);
 
   // The broken head: pieces around the head's middle, at rest until the head bursts.
-  GameObject* broken = Pivot(root, "Shards", Vec3{0, 0, 0.35f});
+  GameObject* broken = Pivot(*body, "Shards", Vec3{0, 0, 0.35f});
   std::vector<platform::Rigidbody*> shards;
   for (int i = 0; i < kShardCount; ++i) {
     const float a = 6.2831853f * static_cast<float>(i) / kShardCount;
@@ -141,7 +145,7 @@ void TrackEndTemplates::BuildHead(GameObject& root) {
     shards.push_back(body);
   }
 
-  GameObject* particles = Part(root, "EndParticles", Vec3{0, 0, 0.35f}, Vec3::One() * 1.4f,
+  GameObject* particles = Part(*body, "EndParticles", Vec3{0, 0, 0.35f}, Vec3::One() * 1.4f,
                                platform::BuiltinMesh::Sphere, SharedLook("DragonBurst", Color{1, 0.7f, 0.3f, 0.35f},
                                                                           Color{1, 0.6f, 0.2f, 1}));
   particles->GetComponent<platform::MeshRenderer>()->sharedMaterial()->blendMode =

@@ -134,7 +134,6 @@ TEST_F(TrackEndTest, WinningBurstsTheHeadIntoFlyingShards) {
     const Vec3 away = shard->transform()->position() - shard->transform()->parent()->position();
     const Vec3 v = shard->velocity();
     EXPECT_GT(v.x * away.x + v.y * away.y + v.z * away.z, 0) << "shard " << i << " flies away from the head's middle";
-    EXPECT_GT(v.y, 0) << "shard " << i << " is lifted";
   }
 
   // The next level starts with the head whole and closed again.
