@@ -51,6 +51,16 @@ std::string ContentReader::Member(std::string_view path, std::string_view key) {
   return std::string(path) + "." + std::string(key);
 }
 
+void ContentReader::FailRange(std::string_view field, const std::string& value, const std::optional<std::string>& min,
+                              const std::optional<std::string>& max) {
+  if (min && max)
+    Fail(field, value + " is outside " + *min + "…" + *max);
+  else if (min)
+    Fail(field, value + " is below " + *min);
+  else
+    Fail(field, value + " is above " + *max);
+}
+
 void ContentReader::Int(const json& object, std::string_view path, std::string_view key, int* out, bool required,
                         std::optional<int> min, std::optional<int> max) {
   if (!ok()) return;
@@ -67,12 +77,8 @@ void ContentReader::Int(const json& object, std::string_view path, std::string_v
   const long long v = it->get<long long>();
   const long long lo = min ? *min : INT32_MIN, hi = max ? *max : INT32_MAX;
   if (v < lo || v > hi) {
-    if (min && max)
-      Fail(field, std::to_string(v) + " is outside " + std::to_string(*min) + "…" + std::to_string(*max));
-    else if (min)
-      Fail(field, std::to_string(v) + " is below " + std::to_string(*min));
-    else
-      Fail(field, std::to_string(v) + " is above " + std::to_string(*max));
+    FailRange(field, std::to_string(v), min ? std::optional(std::to_string(*min)) : std::nullopt,
+              max ? std::optional(std::to_string(*max)) : std::nullopt);
     return;
   }
   *out = static_cast<int>(v);
@@ -97,12 +103,8 @@ void ContentReader::Float(const json& object, std::string_view path, std::string
     return;
   }
   if ((min && v < *min) || (max && v > *max)) {
-    if (min && max)
-      Fail(field, Number(v) + " is outside " + Number(*min) + "…" + Number(*max));
-    else if (min)
-      Fail(field, Number(v) + " is below " + Number(*min));
-    else
-      Fail(field, Number(v) + " is above " + Number(*max));
+    FailRange(field, Number(v), min ? std::optional(Number(*min)) : std::nullopt,
+              max ? std::optional(Number(*max)) : std::nullopt);
     return;
   }
   *out = static_cast<float>(v);

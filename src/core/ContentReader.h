@@ -51,6 +51,10 @@ class ContentReader {
   static std::string Member(std::string_view path, std::string_view key);
 
  private:
+  // "v is outside lo…hi", "v is below lo" or "v is above hi", by the bounds that are set.
+  void FailRange(std::string_view field, const std::string& value, const std::optional<std::string>& min,
+                 const std::optional<std::string>& max);
+
   std::string file;
   std::string failure;
 };
