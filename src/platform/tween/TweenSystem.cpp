@@ -624,9 +624,11 @@ void TweenSystem::KillNow(std::uint32_t index, bool notify) {
 
 // [SECTION] By target
 
-int TweenSystem::Kill(const void* target, bool complete) {
+template <typename Act>
+int TweenSystem::ForEachActiveOn(const void* target, Act act) {
   Busy scope(*this);
   int n = 0;
+  // Tweens started by a call-back land past this count and are left alone.
   const size_t count = roots.size();
   for (size_t i = 0; i < count; ++i) {
     const std::uint32_t index = roots[i];
@@ -634,27 +636,19 @@ int TweenSystem::Kill(const void* target, bool complete) {
     TweenRecord& r = At(index);
     if (r.state != TweenRecord::State::Active || r.target != target) continue;
     ++n;
-    if (complete)
-      CompleteNow(index, true);
-    else
-      KillNow(index, LinksAlive(r));
+    act(index, r);
   }
   return n;
 }
 
+int TweenSystem::Kill(const void* target, bool complete) {
+  if (complete) return Complete(target, true);
+  return ForEachActiveOn(target, [this](std::uint32_t index, TweenRecord& r) { KillNow(index, LinksAlive(r)); });
+}
+
 int TweenSystem::Complete(const void* target, bool withCallbacks) {
-  Busy scope(*this);
-  int n = 0;
-  const size_t count = roots.size();
-  for (size_t i = 0; i < count; ++i) {
-    const std::uint32_t index = roots[i];
-    if (index == kNoTween) continue;
-    TweenRecord& r = At(index);
-    if (r.state != TweenRecord::State::Active || r.target != target) continue;
-    ++n;
-    CompleteNow(index, withCallbacks);
-  }
-  return n;
+  return ForEachActiveOn(target,
+                         [this, withCallbacks](std::uint32_t index, TweenRecord&) { CompleteNow(index, withCallbacks); });
 }
 
 bool TweenSystem::IsTweening(const void* target) const {

@@ -57,6 +57,10 @@ class TweenSystem final : public EngineSystem {
   friend class SequenceHandle;
   friend class Tween;
 
+  // Runs `act(index, record)` on every active top-level tween of `target`; returns how many.
+  template <typename Act>
+  int ForEachActiveOn(const void* target, Act act);
+
   // Holds the system "busy" while an update, an operation or a call-back runs; dead records
   // are recycled only when the outermost one ends, so nothing on the stack loses its record.
   class Busy {
