@@ -206,8 +206,11 @@ GameObject* ActionShoot::InstantiateBall(const std::string& templateName, platfo
   if (!parent) return nullptr;
   GameObject* o = Pool::PoolManager::GetObjectForType(templateName, false, parent->position(), {});
   if (!o) return nullptr;
-  o->transform()->SetParent(parent, true);
+  // The anchor's own scale gives the preview its size, so the next ball can be drawn smaller.
+  o->transform()->SetParent(parent, false);
+  o->transform()->SetLocalPosition(Vec3::Zero());
   o->transform()->SetLocalRotation(platform::Quat::Identity());
+  o->transform()->SetLocalScale(Vec3::One());
   return o;
 }
 

@@ -50,7 +50,10 @@ void PyrelProjectileScript::SetProjectileSettings(const BallConfig& config, cons
   _ballConfig = config;
   GameObject* visual = Pool::PoolManager::GetObjectForType(visualTemplate, false, transform()->position(), {});
   _ballVisual = visual;
-  if (visual) visual->transform()->SetParent(transform(), true);
+  if (visual) {
+    visual->transform()->SetParent(transform(), true);
+    visual->transform()->SetLocalScale(Vec3::One() * ballVisualScale);
+  }
   projectorArray = projectors;
   for (platform::TrackProjector* p : projectorArray) {
     p->transform()->SetParent(transform(), true);

@@ -36,6 +36,9 @@ class PyrelProjectileScript : public platform::Component {
   std::string projectileParticle;  // trail template
   std::string muzzleParticle;      // flash at the gun; empty for none
   std::string impactParticle;      // burst at a contact
+  // Size of the fired ball's look in flight: the looks come from the pool at their template's
+  // size, and a chain ball's own scale is what makes them ball-sized there.
+  float ballVisualScale = 1;
 
   const BallConfig& ballConfig() const { return _ballConfig; }
   void SetBallConfig(const BallConfig& config) { _ballConfig = config; }

@@ -74,6 +74,8 @@ void ShooterSetup::RegisterTemplates(platform::TemplateRegistry& templates) {
     projectile->colliderRadius = PROJECTILE_RADIUS;
     projectile->projectileParticle = TRAIL_TEMPLATE;
     projectile->impactParticle = IMPACT_TEMPLATE;
+    projectile->muzzleParticle = MUZZLE_TEMPLATE;
+    projectile->ballVisualScale = PlayFieldSetup::BALL_SCALE;
     root.AddComponent<BallDetonateSimple>();
   });
   templates.Register(PROJECTOR_TEMPLATE, [](GameObject& root) { root.AddComponent<platform::TrackProjector>(); });
@@ -101,6 +103,41 @@ void ShooterSetup::RegisterTemplates(platform::TemplateRegistry& templates) {
     p->shape.shapeType = platform::ParticleSystem::ShapeType::Sphere;
     p->shape.radius = 0.2f;
     root.AddComponent<PooledEffect>()->lifetime = 0.5f;
+  });
+  // A short bright puff at the muzzle; it rides with the gun while it lasts.
+  templates.Register(MUZZLE_TEMPLATE, [](GameObject& root) {
+    auto* p = root.AddComponent<platform::ParticleSystem>();
+    p->main.duration = 0.1f;
+    p->main.loop = false;
+    p->main.startLifetime = {0.12f, 0.2f};
+    p->main.startSpeed = {1.5f, 3};
+    p->main.startSize = {0.2f, 0.35f};
+    p->main.startColor = platform::Color{1, 0.9f, 0.6f, 0.9f};
+    p->main.maxParticles = 12;
+    p->emission.rateOverTime = 0;
+    p->emission.bursts = {{0, 8}};
+    p->shape.shapeType = platform::ParticleSystem::ShapeType::Cone;
+    p->shape.angle = 25;
+    p->shape.radius = 0.05f;
+    p->overLifetime.sizeEnd = 0;
+    root.AddComponent<PooledEffect>()->lifetime = 0.3f;
+  });
+  // A ring of sparks round a preview when a bonus ball is loaded into the gun.
+  templates.Register(BONUS_APPEARING_TEMPLATE, [](GameObject& root) {
+    auto* p = root.AddComponent<platform::ParticleSystem>();
+    p->main.duration = 0.3f;
+    p->main.loop = false;
+    p->main.startLifetime = {0.4f, 0.6f};
+    p->main.startSpeed = {1, 2};
+    p->main.startSize = {0.12f, 0.2f};
+    p->main.startColor = platform::Color{1, 0.95f, 0.4f, 1};
+    p->main.maxParticles = 24;
+    p->emission.rateOverTime = 0;
+    p->emission.bursts = {{0, 20}};
+    p->shape.shapeType = platform::ParticleSystem::ShapeType::Sphere;
+    p->shape.radius = 0.35f;
+    p->overLifetime.sizeEnd = 0;
+    root.AddComponent<PooledEffect>()->lifetime = 0.8f;
   });
 }
 
@@ -145,6 +182,7 @@ void ShooterSetup::Build(platform::Scene& scene, const BallColoredComponentsList
   RegisterAimLines(engine.templates(), table);
   Pool::PoolManager::AddPoolEntry(TRAIL_TEMPLATE, 4);
   Pool::PoolManager::AddPoolEntry(IMPACT_TEMPLATE, 4);
+  Pool::PoolManager::AddPoolEntry(MUZZLE_TEMPLATE, 4);
 
   // The gun: body, the current ball at the muzzle, the next ball beside it.
   GameObject* gun = GameObject::Create("PlayerGun", &scene);
@@ -174,6 +212,7 @@ void ShooterSetup::Build(platform::Scene& scene, const BallColoredComponentsList
   shooter->BulletPositionLeft = bullet->transform();
   shooter->LaserPositionLeft = laser->transform();
   shooter->childProjectorTemplate = {PROJECTOR_TEMPLATE, PROJECTOR_POOL_COUNT};
+  shooter->BonusAppearingVFX = {BONUS_APPEARING_TEMPLATE, 2};
   shooterObject->AddComponent<PlayerActionManager>()->actionShoot = shooter;
   shooterObject->SetActive(true);
 

@@ -20,6 +20,8 @@ class ShooterSetup {
   static constexpr const char* PROJECTOR_TEMPLATE = "ChildProjector";
   static constexpr const char* TRAIL_TEMPLATE = "ShotTrail";
   static constexpr const char* IMPACT_TEMPLATE = "ShotImpact";
+  static constexpr const char* MUZZLE_TEMPLATE = "MuzzleFlash";
+  static constexpr const char* BONUS_APPEARING_TEMPLATE = "BonusAppearingVFX";
   static constexpr float PROJECTILE_MASS = 0.8f;     // with the force of 1000 for one step: 25 units/s
   static constexpr float PROJECTILE_RADIUS = 0.3f;   // the chain balls' own radius
   static constexpr int PROJECTOR_POOL_COUNT = 16;
