@@ -20,6 +20,7 @@ platform::Routine LevelRelauncher::Relaunch(bool won) {
   const auto level = PlayFieldSetup::LevelInPlay();
   if (!level) co_return;
   const auto [mode, number] = *level;
+  platform::Log::Info(std::string("[LevelRelauncher] level ") + std::to_string(number) + (won ? " won" : " lost"));
   std::string error;
   if (won && PlayFieldSetup::LoadLevel(mode, number + 1, &error)) co_return;
   if (!PlayFieldSetup::LoadLevel(mode, number, &error)) platform::Log::Error("[LevelRelauncher] " + error);

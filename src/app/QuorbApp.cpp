@@ -103,13 +103,10 @@ void StartGame(platform::Engine& engine, const CommandLine& cmd, bool levelByDef
   engine.LoadScene(GameScene::START_SCENE);
 }
 
-int RunHeadless(CommandLine cmd) {
-  if (cmd.frames == 0) cmd.frames = kDefaultHeadlessFrames;
-  Runtime runtime(platform::AudioOutput::None);
-  platform::Engine& engine = runtime.engine();
+// The status line of a run: the core facts, the play field's, and how the first level ended.
+void AddRunStatus(platform::Engine& engine, RunResult& run) {
   AddCoreStatus(engine);
   PlayFieldStatus::Register();
-  RunResult run;
   run.Listen(engine);
   StatusLine::Add("result", [&run]() -> nlohmann::json {
     if (run.result) return run.result;
@@ -117,14 +114,26 @@ int RunHeadless(CommandLine cmd) {
   });
   StatusLine::Add("shots", [] { return ActionShoot::ShootCount; });
   StatusLine::Add("gameTime", [&run, &engine] { return run.result ? run.gameTime : engine.time().time; });
-  // The built-in player plays one level: the run ends with it.
-  StartGame(engine, cmd, cmd.autoplay);
-  for (int i = 0; i < cmd.frames && !(cmd.autoplay && run.result); ++i) engine.Frame(kFixedStep);
-  engine.ApplicationQuit();
+}
+
+void PrintRunStatus() {
   const std::string line = StatusLine::Build().dump();
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);
   StatusLine::Clear();
+}
+
+int RunHeadless(CommandLine cmd) {
+  if (cmd.frames == 0) cmd.frames = kDefaultHeadlessFrames;
+  Runtime runtime(platform::AudioOutput::None);
+  platform::Engine& engine = runtime.engine();
+  RunResult run;
+  AddRunStatus(engine, run);
+  // The built-in player plays one level: the run ends with it.
+  StartGame(engine, cmd, cmd.autoplay);
+  for (int i = 0; i < cmd.frames && !(cmd.autoplay && run.result); ++i) engine.Frame(kFixedStep);
+  engine.ApplicationQuit();
+  PrintRunStatus();
   return 0;
 }
 
@@ -157,6 +166,8 @@ int RunWindow(const CommandLine& cmd) {
   Runtime runtime(platform::AudioOutput::Default);
   if (!runtime.StartRendering(*window, &error)) return Fail("cannot draw in the window: " + error);
   platform::Engine& engine = runtime.engine();
+  RunResult run;
+  AddRunStatus(engine, run);
   StartGame(engine, cmd, true);
   bool running = true;
   std::uint64_t last = SDL_GetPerformanceCounter();
@@ -176,6 +187,8 @@ int RunWindow(const CommandLine& cmd) {
     window->Swap();
   }
   engine.ApplicationQuit();
+  // Closing the window ends the run like a headless one: with how its first level went.
+  PrintRunStatus();
   return 0;
 }
 
