@@ -363,6 +363,8 @@ struct RenderSystem::Impl {
   void BuildBackground(int w, int h);
   void BuildUi(const UiDrawList& list, float scaleX, float scaleY, int pixelHeight);
   void AddUiText(const UiDrawCommand& cmd, QuadBuffer::Clip clip);
+  void AddUiRect(const UiDrawCommand& cmd, float fill);
+  void AddUiRadialFill(const UiDrawCommand& cmd, float fill);
   void DrawQuads(QuadBuffer& quads, const Mat4& matrix);
   void Render(Color ambient);
 };
@@ -820,25 +822,93 @@ void RenderSystem::Impl::BuildUi(const UiDrawList& list, float scaleX, float sca
     if (fill <= 0 || cmd.rect.width == 0 || cmd.rect.height == 0 || cmd.color.a <= 0) continue;
     const Texture& tex = textures.Get(cmd.sprite);
     uiQuads.SetState(tex.id, Material::BlendMode::Transparent, clip);
-    const float x0 = cmd.rect.x, y0 = cmd.rect.y, x1 = x0 + cmd.rect.width * fill, y1 = y0 + cmd.rect.height;
-    // UV rectangle with its origin at the bottom left, as textures are stored.
-    const float u0 = cmd.uv.x, u1 = cmd.uv.x + cmd.uv.width * fill, vBottom = cmd.uv.y, vTop = cmd.uv.y + cmd.uv.height;
-    float px[4] = {x0, x1, x1, x0}, py[4] = {y0, y0, y1, y1};
-    if (cmd.rotationDegrees != 0) {
-      // Positive angles turn counter-clockwise on screen, about the rectangle's centre.
-      const float cx = x0 + cmd.rect.width * 0.5f, cy = y0 + cmd.rect.height * 0.5f;
-      const float a = -cmd.rotationDegrees * Mathf::Deg2Rad, cs = std::cos(a), sn = std::sin(a);
-      for (int i = 0; i < 4; ++i) {
-        const float dx = px[i] - cx, dy = py[i] - cy;
-        px[i] = cx + dx * cs - dy * sn;
-        py[i] = cy + dx * sn + dy * cs;
-      }
-    }
+    if (cmd.fillMethod == FillMethod::Radial360 && fill < 1)
+      AddUiRadialFill(cmd, fill);
+    else
+      AddUiRect(cmd, fill);
+  }
+}
+
+namespace {
+
+// A point of a UI rectangle in its own unit square (-1…1 across, y down) to window pixels and
+// UVs (with their origin at the bottom left, as textures are stored), turned with the rectangle.
+struct UiSquareMap {
+  float cx, cy, halfW, halfH, cs, sn;
+  UiRect uv;
+  explicit UiSquareMap(const UiDrawCommand& cmd)
+      : cx(cmd.rect.x + cmd.rect.width * 0.5f),
+        cy(cmd.rect.y + cmd.rect.height * 0.5f),
+        halfW(cmd.rect.width * 0.5f),
+        halfH(cmd.rect.height * 0.5f),
+        // Positive angles turn counter-clockwise on screen, about the rectangle's centre.
+        cs(std::cos(-cmd.rotationDegrees * Mathf::Deg2Rad)),
+        sn(std::sin(-cmd.rotationDegrees * Mathf::Deg2Rad)),
+        uv(cmd.uv) {}
+  UnlitVertex operator()(float nx, float ny, Color color) const {
+    const float dx = nx * halfW, dy = ny * halfH;
+    const float u = uv.x + (nx + 1) * 0.5f * uv.width;
+    const float v = uv.y + uv.height - (ny + 1) * 0.5f * uv.height;
+    return QuadBuffer::Vertex(cx + dx * cs - dy * sn, cy + dx * sn + dy * cs, 0, u, v, color);
+  }
+};
+
+}  // namespace
+
+void RenderSystem::Impl::AddUiRect(const UiDrawCommand& cmd, float fill) {
+  // The kept part of the unit square: the fill cuts it from the origin edge.
+  float left = -1, right = 1, top = -1, bottom = 1;
+  const float cut = 2 * fill - 1;
+  if (cmd.fillMethod == FillMethod::Vertical) {
+    if (cmd.fillOrigin == FillOrigin::Top)
+      bottom = cut;
+    else
+      top = -cut;
+  } else if (cmd.fillMethod == FillMethod::Horizontal) {
+    if (cmd.fillOrigin == FillOrigin::Right)
+      left = -cut;
+    else
+      right = cut;
+  }
+  const UiSquareMap map(cmd);
+  UnlitVertex* v = uiQuads.AddQuad();
+  v[0] = map(left, top, cmd.color);
+  v[1] = map(right, top, cmd.color);
+  v[2] = map(right, bottom, cmd.color);
+  v[3] = map(left, bottom, cmd.color);
+}
+
+void RenderSystem::Impl::AddUiRadialFill(const UiDrawCommand& cmd, float fill) {
+  // A fan about the centre from the middle of the origin edge, through every corner the sweep
+  // passes, to where it ends; each wedge lies on one edge and is one quad with a doubled corner.
+  float ox = 0, oy = 1;  // Bottom, y down
+  if (cmd.fillOrigin == FillOrigin::Right) ox = 1, oy = 0;
+  if (cmd.fillOrigin == FillOrigin::Top) ox = 0, oy = -1;
+  if (cmd.fillOrigin == FillOrigin::Left) ox = -1, oy = 0;
+  const float sign = cmd.fillClockwise ? 1.0f : -1.0f;
+  auto edgePoint = [&](float degrees, float& nx, float& ny) {
+    // Positive angles turn clockwise on a y-down screen.
+    const float a = sign * degrees * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
+    const float dx = ox * c - oy * s, dy = ox * s + oy * c;
+    const float k = 1 / std::max(std::fabs(dx), std::fabs(dy));
+    nx = dx * k;
+    ny = dy * k;
+  };
+  const UiSquareMap map(cmd);
+  const UnlitVertex centre = map(0, 0, cmd.color);
+  const float end = fill * 360;
+  float from = 0;
+  for (float corner = 45; from < end; corner += 90) {
+    const float to = std::min(corner, end);
+    float x0, y0, x1, y1;
+    edgePoint(from, x0, y0);
+    edgePoint(to, x1, y1);
     UnlitVertex* v = uiQuads.AddQuad();
-    v[0] = QuadBuffer::Vertex(px[0], py[0], 0, u0, vTop, cmd.color);
-    v[1] = QuadBuffer::Vertex(px[1], py[1], 0, u1, vTop, cmd.color);
-    v[2] = QuadBuffer::Vertex(px[2], py[2], 0, u1, vBottom, cmd.color);
-    v[3] = QuadBuffer::Vertex(px[3], py[3], 0, u0, vBottom, cmd.color);
+    v[0] = centre;
+    v[1] = map(x0, y0, cmd.color);
+    v[2] = map(x1, y1, cmd.color);
+    v[3] = v[2];
+    from = to;
   }
 }
 

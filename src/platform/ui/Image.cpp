@@ -9,6 +9,9 @@ bool Image::FillCommand(UiDrawCommand& command, const Rect&, float, const TextMe
   command.sprite.assign(sprite);  // reuses the slot's buffer from earlier frames
   command.uv = uvRect;
   command.fillAmount = Mathf::Clamp01(fillAmount);
+  command.fillMethod = fillMethod;
+  command.fillOrigin = fillOrigin;
+  command.fillClockwise = fillClockwise;
   command.lines.clear();
   return true;
 }

@@ -127,6 +127,7 @@ bool Text::FillCommand(UiDrawCommand& command, const Rect& localRect, float pixe
   command.kind = UiDrawCommand::Kind::Text;
   command.sprite.clear();
   command.fillAmount = 1;
+  command.fillMethod = FillMethod::Horizontal;
   if (command.lines.size() > laidLines.size()) command.lines.resize(laidLines.size());
   for (std::size_t i = 0; i < laidLines.size(); ++i) {
     if (i < command.lines.size())

@@ -16,15 +16,25 @@ struct UiRect {
 
 enum class TextAlign : std::uint8_t { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
+// How a fill amount below 1 cuts a rectangle: from one edge (horizontal, vertical) or as a
+// sweep about the centre (radial), for progress bars and cooldown clocks.
+enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
+// Where a fill starts. Horizontal: Left or Right; vertical: Bottom or Top; radial: the edge whose
+// middle the sweep starts from.
+enum class FillOrigin : std::uint8_t { Bottom, Right, Top, Left };
+
 struct UiDrawCommand {
   enum class Kind : std::uint8_t { Rect, Text } kind = Kind::Rect;
   UiRect rect;
   Color color = Color::White();
   // Rect: an optional sprite (texture file under assets/, empty = plain colour), its UV rectangle,
-  // and a horizontal fill amount 0..1 (1 = whole).
+  // and a fill amount 0..1 (1 = whole) with its method, origin and sweep direction.
   std::string sprite;
   UiRect uv{0, 0, 1, 1};
   float fillAmount = 1;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  FillOrigin fillOrigin = FillOrigin::Left;
+  bool fillClockwise = true;
   float rotationDegrees = 0;
   // Text: UTF-8 lines already wrapped by the UI, the pixel size and where they sit in `rect`.
   std::vector<std::string> lines;

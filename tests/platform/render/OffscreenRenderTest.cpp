@@ -301,5 +301,45 @@ TEST_F(RenderOffscreenTest, UiFillRotationAndClip) {
   EXPECT_PRED2(Near, AtPixel(105, 390), Color::Black());
 }
 
+TEST_F(RenderOffscreenTest, UiVerticalAndRadialFills) {
+  MakeCamera();
+  struct Case {
+    UiRect rect;
+    FillMethod method;
+    FillOrigin origin;
+    bool clockwise;
+    float fill;
+    std::vector<std::pair<int, int>> inside, outside;  // pixels from the top left
+  };
+  const Case cases[] = {
+      // A cooldown clock from twelve o'clock: a quarter is the top-right quadrant.
+      {{0, 0, 80, 80}, FillMethod::Radial360, FillOrigin::Top, true, 0.25f, {{60, 15}, {48, 36}}, {{20, 15}, {60, 60}, {20, 60}}},
+      {{90, 0, 80, 80}, FillMethod::Radial360, FillOrigin::Top, false, 0.25f, {{110, 15}}, {{150, 15}, {110, 60}}},
+      // Half a sweep from the bottom, clockwise on screen, passes the left edge.
+      {{180, 0, 80, 80}, FillMethod::Radial360, FillOrigin::Bottom, true, 0.5f, {{195, 40}, {190, 8}}, {{245, 40}}},
+      // Past three corners: only the wedge between the end and the start stays empty.
+      {{0, 90, 80, 80}, FillMethod::Radial360, FillOrigin::Top, true, 0.875f, {{60, 110}, {60, 160}, {20, 160}, {5, 140}}, {{30, 93}}},
+      {{90, 90, 80, 80}, FillMethod::Vertical, FillOrigin::Bottom, true, 0.3f, {{130, 165}}, {{130, 120}}},
+      {{180, 90, 80, 80}, FillMethod::Horizontal, FillOrigin::Right, true, 0.3f, {{250, 130}}, {{200, 130}}},
+  };
+  UiDrawList ui;
+  for (const Case& c : cases) {
+    UiDrawCommand cmd;
+    cmd.rect = c.rect;
+    cmd.color = Color::Red();
+    cmd.fillMethod = c.method;
+    cmd.fillOrigin = c.origin;
+    cmd.fillClockwise = c.clockwise;
+    cmd.fillAmount = c.fill;
+    ui.commands.push_back(cmd);
+  }
+  render->SetUiDrawList(&ui);
+  Frames(1);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    for (auto [x, y] : cases[i].inside) EXPECT_PRED2(Near, AtPixel(x, y), Color::Red()) << "case " << i << " at " << x << "," << y;
+    for (auto [x, y] : cases[i].outside) EXPECT_PRED2(Near, AtPixel(x, y), Color::Black()) << "case " << i << " at " << x << "," << y;
+  }
+}
+
 }  // namespace
 }  // namespace quorb::platform
