@@ -1,0 +1,9 @@
+#include "ui/SkipProvider.h"
+
+namespace quorb {
+
+platform::Event<> SkipProvider::OnSkip;
+
+void SkipProvider::CallSkip() { OnSkip.Raise(); }
+
+}  // namespace quorb
