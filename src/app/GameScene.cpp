@@ -11,8 +11,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "presentation/PoolManager.h"
+#include "shooter/InterceptorTemplates.h"
 #include "shooter/ShooterSetup.h"
 #include "tools/AutoPlayer.h"
+#include "ui/LevelHudSetup.h"
 
 namespace quorb {
 
@@ -23,6 +25,7 @@ void GameScene::Register(platform::Engine& engine) {
   engine.RegisterScene(GAME_SCENE, &GameScene::BuildGame);
   PlayFieldSetup::RegisterTemplates(engine);
   ShooterSetup::RegisterTemplates(engine.templates());
+  InterceptorTemplates::Register(engine.templates());
 }
 
 void GameScene::BuildStart(platform::Scene& scene) {
@@ -65,6 +68,8 @@ void GameScene::BuildGame(platform::Scene& scene) {
   // The shooter stands before the play field, so it hears the first level's tracks.
   ShooterSetup::Build(scene);
   PlayFieldSetup::Build(scene);
+  // The level's own screen lies over the shooting surface.
+  LevelHudSetup::Build(scene);
   // The built-in player plays one level; people go on to the next.
   if (AutoPlayer::enabledForRun)
     GameObject::Create("AutoPlayer", &scene)->AddComponent<AutoPlayer>();

@@ -21,6 +21,7 @@
 
 namespace quorb {
 
+using platform::GameObject;
 using platform::Vec2;
 using platform::Vec3;
 
@@ -144,7 +145,14 @@ bool AutoPlayer::ScreenPoint(Vec3 world, Vec2& out) const {
   const float h = static_cast<float>(platform::Screen::height());
   if (s.z <= 0 || s.x < 0 || s.x > w || s.y < kLowestAim * h || s.y + kPressLead > h) return false;
   out = {s.x, s.y};
-  return true;
+  // A person's finger on a button (pause, next ball) presses the button, not the field.
+  return OnShootSurface(out) && OnShootSurface({out.x, out.y + kPressLead});
+}
+
+bool AutoPlayer::OnShootSurface(Vec2 screen) {
+  const platform::UiSystem* ui = platform::UiSystem::Current();
+  const GameObject* top = ui ? ui->Raycast(screen) : nullptr;
+  return top && top->GetComponent<UIShootButton>();
 }
 
 }  // namespace quorb

@@ -34,6 +34,7 @@ class AutoPlayer : public platform::Component {
   // The shot the gun would fire when aimed at a point of the play plane: start and direction.
   bool FiringRay(platform::Vec3 aim, platform::Vec3& origin, platform::Vec3& direction) const;
   bool ScreenPoint(platform::Vec3 world, platform::Vec2& out) const;
+  static bool OnShootSurface(platform::Vec2 screen);
 
   Step step = Step::Idle;
   platform::Vec2 target{};

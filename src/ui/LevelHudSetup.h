@@ -24,9 +24,9 @@ class LevelHudSetup {
   static constexpr int SORTING_ORDER = 10;
 
   // Sizes in the 1080x1920 reference canvas: big enough for a finger.
-  static constexpr platform::Vec2 PAUSE_BUTTON_SIZE{220, 110};
+  static constexpr platform::Vec2 PAUSE_BUTTON_SIZE{220, 96};
   static constexpr platform::Vec2 RESUME_BUTTON_SIZE{320, 120};
-  static constexpr float CORNER_MARGIN = 32;
+  static constexpr float CORNER_MARGIN = 16;  // close to the edge, clear of a chain along the top
   static constexpr float BUTTON_FONT_SIZE = 48;
   static constexpr float TITLE_FONT_SIZE = 96;
 

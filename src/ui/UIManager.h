@@ -27,6 +27,7 @@ class UIManager : public platform::Component {
 
   void OnGameStateChanged(GameState prevGameState, GameState newGameState);
   void OnLevelLoadingStart();
+  // Opens the second-chance panel; without one the level may be lost at once.
   void ShowSecondChancePanel();
   void PlayButtonSound();
   void PlayButtonSoundClick();

@@ -121,6 +121,28 @@ TEST_F(HudTest, PauseAndResumeThroughThePointerNeverReachTheShootingSurface) {
   EXPECT_EQ(shots, 1);
 }
 
+TEST_F(HudTest, WithoutASecondChancePanelABallAtTheEndLosesTheLevel) {
+  Play();
+  s.ClearChains();
+  s.PlaceChain(0, {BallColor::Red}, s.track(0).splineLength + 0.05);
+  ASSERT_TRUE(s.RunUntil([] { return GameManager::currGameState() == GameState::GameOver; }, 10))
+      << "state " << static_cast<int>(GameManager::currGameState());
+  EXPECT_TRUE(s.chain(0).empty());
+}
+
+TEST_F(HudTest, ASecondChancePanelHoldsTheLevelOpen) {
+  Play();
+  GameObject* offer = GameObject::Create("SecondChance");
+  offer->SetActive(false);
+  UIManager::Instance->secondChancePanel = offer;
+  s.ClearChains();
+  s.PlaceChain(0, {BallColor::Red}, s.track(0).splineLength + 0.05);
+  s.RunSeconds(2);
+  EXPECT_TRUE(offer->activeSelf());
+  EXPECT_EQ(GameManager::currGameState(), GameState::InGame) << "the player has not answered yet";
+  EXPECT_FALSE(GameManager::CanLose);
+}
+
 TEST_F(HudTest, ThePauseButtonShowsOnlyWhileALevelStartsOrIsInPlay) {
   s.RunFrames(1);
   EXPECT_FALSE(pauseButton->activeSelf()) << "not in the menu";
