@@ -105,6 +105,12 @@ TEST_F(ShooterTest, PreviewsAndAimLineFollowTheBalls) {
   EXPECT_EQ(shooter().ballsPositionNext->GetChild(0)->gameObject()->name, "TestLook_Blue");
   ASSERT_NE(shooter().instantiatedHandActionLine(), nullptr);
   EXPECT_EQ(shooter().instantiatedHandActionLine()->name, "TestLine_Red");
+  // Looks come from the pool at their template's size; the anchors make them ball-sized, the
+  // next one a little smaller.
+  const float current = shooter().ballsPositionLeft->GetChild(0)->lossyScale().x;
+  const float next = shooter().ballsPositionNext->GetChild(0)->lossyScale().x;
+  EXPECT_NEAR(current, PlayFieldSetup::BALL_SCALE, 1e-5f);
+  EXPECT_LT(next, current);
 }
 
 TEST_F(ShooterTest, AShotInPlayLaunchesAndAdvancesTheBalls) {
@@ -120,6 +126,10 @@ TEST_F(ShooterTest, AShotInPlayLaunchesAndAdvancesTheBalls) {
   EXPECT_EQ(shooter().ballConfig(), next);
   ASSERT_EQ(shooter().currProjectiles.size(), 1u);
   EXPECT_EQ(shooter().currProjectiles[0]->projectors().size(), 1u) << "one projector per track";
+  const platform::GameObject* look = shooter().currProjectiles[0]->ballVisual();
+  ASSERT_NE(look, nullptr);
+  EXPECT_NEAR(look->transform()->lossyScale().x, PlayFieldSetup::BALL_SCALE, 1e-5f)
+      << "a shot flies at the size of the chain's balls";
 }
 
 TEST_F(ShooterTest, AfterAColourBombTheNextBallStays) {
