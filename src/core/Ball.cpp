@@ -25,8 +25,6 @@ constexpr float kVisualOffsetTolerance = 1e-10f;
 
 platform::TrackSpline* Ball::track() const { return _cursor ? _cursor->track() : nullptr; }
 
-double Ball::position() const { return _cursor ? _cursor->distance() : 0.0; }
-
 void Ball::SetIsBonusBall(bool value) {
   _isBonusBall = value;
   OnBonusBallStateChanged.Raise(this);

@@ -7,13 +7,13 @@
 #include "platform/math/Vec3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/spline/PathCursor.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace quorb {
 
 namespace platform {
 class GameObject;
-class PathCursor;
 class TrackSpline;
 }  // namespace platform
 
@@ -45,7 +45,7 @@ class Ball : public platform::Component {
   // The track the ball stands on (nothing while it rests in the pool).
   platform::TrackSpline* track() const;
   // Distance from the track start in world units.
-  double position() const;
+  double position() const { return _cursor ? _cursor->distance() : 0.0; }
   bool initialized() const { return _initialized; }
   // The collider that shots hit; the ball template's factory sets it when it adds one.
   void SetCollider(platform::Component* collider) { _collider = collider; }

@@ -20,10 +20,12 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(Vec3 world) {
   localPos = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+  Touch();
 }
 
 void Transform::SetRotation(Quat world) {
   localRot = parentTransform ? (parentTransform->rotation().Inverse() * world).Normalized() : world;
+  Touch();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -56,6 +58,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vec3 ps = parentTransform ? parentTransform->lossyScale() : Vec3::One();
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
     localScl = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+    Touch();
   }
 }
 

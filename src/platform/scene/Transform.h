@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +25,24 @@ class Transform {
   Vec3 localPosition() const { return localPos; }
   Quat localRotation() const { return localRot; }
   Vec3 localScale() const { return localScl; }
-  void SetLocalPosition(Vec3 p) { localPos = p; }
-  void SetLocalRotation(Quat r) { localRot = r; }
-  void SetLocalScale(Vec3 s) { localScl = s; }
+  void SetLocalPosition(Vec3 p) {
+    localPos = p;
+    Touch();
+  }
+  void SetLocalRotation(Quat r) {
+    localRot = r;
+    Touch();
+  }
+  void SetLocalScale(Vec3 s) {
+    localScl = s;
+    Touch();
+  }
   Vec3 localEulerAngles() const { return localRot.EulerAngles(); }
-  void SetLocalEulerAngles(Vec3 e) { localRot = Quat::Euler(e); }
+  void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
+  // Changes on every write of the local pose, and no two transforms ever share a value, so a
+  // cache made from a chain of poses can tell with one compare per link whether it still holds
+  // (a write of the same value counts as a change).
+  std::uint64_t poseStamp() const { return stamp; }
 
   // [SECTION] World pose
   Vec3 position() const;
@@ -51,7 +65,7 @@ class Transform {
   Mat4 localToWorldMatrix() const;
 
   void Translate(Vec3 delta) { SetPosition(position() + delta); }
-  void Rotate(Vec3 eulerDegrees) { localRot = localRot * Quat::Euler(eulerDegrees); }
+  void Rotate(Vec3 eulerDegrees) { SetLocalRotation(localRot * Quat::Euler(eulerDegrees)); }
   void LookAt(Vec3 target, Vec3 worldUp = Vec3::Up()) { SetRotation(Quat::LookRotation(target - position(), worldUp)); }
 
   // [SECTION] Hierarchy
@@ -77,12 +91,17 @@ class Transform {
   friend class Scene;
   friend class Engine;
 
+  void Touch() { stamp = ++stampCounter; }
+
+  static inline std::uint64_t stampCounter = 0;
+
   GameObject* owner;
   Transform* parentTransform = nullptr;
   std::vector<Transform*> children;
   Vec3 localPos{};
   Quat localRot{};
   Vec3 localScl{1, 1, 1};
+  std::uint64_t stamp = ++stampCounter;
 };
 
 }  // namespace quorb::platform

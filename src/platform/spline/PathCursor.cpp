@@ -23,8 +23,7 @@ void PathCursor::SetPercent(double p) {
   Rebuild();
 }
 
-double PathCursor::distance() const {
-  if (!holdsPercent) return value;
+double PathCursor::DistanceOfPercent() const {
   const TrackSpline* t = track();
   return t ? t->DistanceAtPercent(value) : 0.0;
 }
@@ -32,7 +31,10 @@ double PathCursor::distance() const {
 double PathCursor::percent() const {
   if (holdsPercent) return value;
   const TrackSpline* t = track();
-  return t ? t->PercentAtDistance(value) : 0.0;
+  if (!t) return 0.0;
+  // The place's percent is that of the distance clamped to the track, which is the same
+  // number: the percent is clamped to 0…1 either way.
+  return placed ? place.percent : t->PercentAtDistance(value);
 }
 
 // Converts the held value to the kind the mode keeps; needs the track's length.
@@ -44,10 +46,12 @@ void PathCursor::Settle(const TrackSpline* t) {
 }
 
 void PathCursor::Rebuild() {
+  placed = false;
   const TrackSpline* t = track();
   if (!t) return;
   Settle(t);
   place = holdsPercent ? t->Evaluate(value) : t->EvaluateAtDistance(value);
+  placed = true;
   // Along a straight stretch the direction stays the same from frame to frame; so does the
   // rotation, then.
   if (!(place.tangent == rotatedTangent && place.up == rotatedUp)) {

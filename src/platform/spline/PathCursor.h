@@ -22,7 +22,7 @@ class PathCursor : public SplineUser {
   void SetDistance(double distance);
   void SetPercent(double percent);
   // Distance mode: the distance as given. Percent mode: the percent's distance along the track.
-  double distance() const;
+  double distance() const { return holdsPercent ? DistanceOfPercent() : value; }
   // The place as a percent of the track, 0…1.
   double percent() const;
   // The place last taken, in world space.
@@ -33,11 +33,14 @@ class PathCursor : public SplineUser {
 
  private:
   void Settle(const TrackSpline* t);
+  double DistanceOfPercent() const;
 
   Mode cursorMode = Mode::Distance;
   double value = 0;           // a distance, or a percent when holdsPercent
   bool holdsPercent = false;  // matches the mode whenever a track is bound
   SplineSample place;
+  // The place was taken from the held value on the bound track: its percent is the cursor's.
+  bool placed = false;
   // The rotation last made and the directions it was made from.
   Vec3 rotatedTangent = SplineSample{}.tangent;
   Vec3 rotatedUp = SplineSample{}.up;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace quorb::platform {
@@ -35,6 +36,11 @@ Vec3 AnyPerpendicular(Vec3 t) {
 
 Vec3 OffTangent(Vec3 v, Vec3 t) { return v - t * Vec3::Dot(v, t); }
 
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 // [SECTION] Building
@@ -56,13 +62,15 @@ void SplineCurve::Build(std::span<const Vec3> points, const LinearMap& metric) {
   mapZ = ToD(metric.z);
   segments.clear();
   cumulative.clear();
-  edgeSpeeds.clear();
+  lengthFits.clear();
   stepIntervals.clear();
   stepsPerLength = 0;
   samples.clear();
   sampleTangents.clear();
   sampleUps.clear();
   segmentBounds.clear();
+  lastTangentKept = false;
+  lastUpKept = false;
 
   const int n = pointCount();
   if (n < 2) return;
@@ -95,7 +103,7 @@ void SplineCurve::Build(std::span<const Vec3> points, const LinearMap& metric) {
 
   const int intervals = segmentCount() * kK;
   cumulative.resize(static_cast<size_t>(intervals + 1));
-  edgeSpeeds.resize(static_cast<size_t>(2 * intervals));
+  lengthFits.resize(static_cast<size_t>(intervals));
   samples.resize(static_cast<size_t>(intervals + 1));
   sampleTangents.resize(static_cast<size_t>(intervals + 1));
   sampleUps.resize(static_cast<size_t>(intervals + 1));
@@ -106,8 +114,9 @@ void SplineCurve::Build(std::span<const Vec3> points, const LinearMap& metric) {
     double sum = 0;
     for (int i = 0; i < 5; ++i) sum += kGlWeights[i] * MeasuredSpeed({seg, t0 + 0.5 * kH * (1 + kGlNodes[i])});
     cumulative[k + 1] = cumulative[k] + sum * 0.5 * kH;
-    edgeSpeeds[2 * k] = MeasuredSpeed({seg, t0});
-    edgeSpeeds[2 * k + 1] = MeasuredSpeed({seg, t0 + kH});
+    const double s0 = cumulative[k], delta = cumulative[k + 1] - s0;
+    const double v0 = MeasuredSpeed({seg, t0}) * kH, v1 = MeasuredSpeed({seg, t0 + kH}) * kH;
+    lengthFits[static_cast<size_t>(k)] = {s0, delta, v0, 3 * delta - 2 * v0 - v1, -2 * delta + v0 + v1};
   }
 
   // Twice as many steps as intervals: the walk from a step's entry rarely passes more than one
@@ -271,10 +280,8 @@ int SplineCurve::IntervalOf(double u) const {
 // Length from the start of interval k to the fraction tau of it: the cubic Hermite fit to the
 // interval's end lengths and speeds, within a few 1e-9 of the length for these intervals.
 double SplineCurve::LengthInInterval(int k, double tau) const {
-  const double s0 = cumulative[k], delta = cumulative[k + 1] - s0;
-  const double v0 = edgeSpeeds[2 * k] * kH, v1 = edgeSpeeds[2 * k + 1] * kH;
-  const double c2 = 3 * delta - 2 * v0 - v1, c3 = -2 * delta + v0 + v1;
-  return s0 + tau * (v0 + tau * (c2 + tau * c3));
+  const LengthFit& fit = lengthFits[static_cast<size_t>(k)];
+  return fit.s0 + tau * (fit.v0 + tau * (fit.c2 + tau * fit.c3));
 }
 
 double SplineCurve::DistanceAtParameter(double u) const {
@@ -294,11 +301,10 @@ inline void SplineCurve::IntervalAtDistance(double distance, int& k, double& tau
   k = stepIntervals[static_cast<size_t>(step)];
   while (k + 1 < intervals && cumulative[k + 1] <= distance) ++k;
   while (k > 0 && cumulative[k] > distance) --k;
-  const double s0 = cumulative[k], delta = cumulative[k + 1] - s0;
+  const LengthFit& fit = lengthFits[static_cast<size_t>(k)];
+  const double s0 = fit.s0, delta = fit.delta, v0 = fit.v0, c2 = fit.c2, c3 = fit.c3;
   tau = 0;
   if (delta <= 0) return;
-  const double v0 = edgeSpeeds[2 * k] * kH, v1 = edgeSpeeds[2 * k + 1] * kH;
-  const double c2 = 3 * delta - 2 * v0 - v1, c3 = -2 * delta + v0 + v1;
   tau = (distance - s0) / delta;
   for (int i = 0; i < 4; ++i) {
     const double f = s0 + tau * (v0 + tau * (c2 + tau * c3)) - distance;
@@ -346,15 +352,31 @@ SplineCurve::Frame SplineCurve::FrameAtDistance(double distance, double& paramet
   Frame f;
   f.position = ToF(Add(s.a, Mul(Add(s.b, Mul(Add(s.c, Mul(s.d, t)), t)), t)));
   const D3 d = Add(s.b, Mul(Add(Mul(s.c, 2), Mul(s.d, 3 * t)), t));
-  const double len = Len(d);
-  if (len > 1e-12) {
-    f.tangent = ToF(Mul(d, 1 / len));
+  if (lastTangentKept && SameBits(d, lastDerivative)) {
+    f.tangent = lastTangent;
   } else {
-    f.tangent = sampleTangents[static_cast<size_t>(tau < 0.5 ? k : k + 1)];
+    const double len = Len(d);
+    if (len > 1e-12) {
+      f.tangent = ToF(Mul(d, 1 / len));
+      lastDerivative = d;
+      lastTangent = f.tangent;
+      lastTangentKept = true;
+    } else {
+      f.tangent = sampleTangents[static_cast<size_t>(tau < 0.5 ? k : k + 1)];
+    }
   }
-  const Vec3 up = OffTangent(Vec3::LerpUnclamped(sampleUps[k], sampleUps[k + 1], static_cast<float>(tau)), f.tangent);
+  const Vec3 from = Vec3::LerpUnclamped(sampleUps[k], sampleUps[k + 1], static_cast<float>(tau));
+  if (lastUpKept && SameBits(from, lastUpFrom) && SameBits(f.tangent, lastUpTangent)) {
+    f.up = lastUp;
+    return f;
+  }
+  const Vec3 up = OffTangent(from, f.tangent);
   const float m = up.Magnitude();
   f.up = m > 1e-4f ? up * (1 / m) : AnyPerpendicular(f.tangent);
+  lastUpFrom = from;
+  lastUpTangent = f.tangent;
+  lastUp = f.up;
+  lastUpKept = true;
   return f;
 }
 

@@ -93,11 +93,15 @@ class SplineCurve {
 
   std::vector<Vec3> controlPoints;
   std::vector<Segment> segments;
-  // The table: length at the start of each interval (plus the total), and each interval's
-  // measured speed at its two ends, taken inside the interval's own span (speed jumps where
-  // spans meet). Within an interval the length is the cubic Hermite fit to these four numbers.
+  // The table: length at the start of each interval (plus the total). Within an interval the
+  // length is the cubic Hermite fit to the lengths at its ends and its measured speeds there,
+  // taken inside the interval's own span (speed jumps where spans meet); the fit is kept as a
+  // cubic in the interval's fraction tau: s0 + tau (v0 + tau (c2 + tau c3)).
   std::vector<double> cumulative;
-  std::vector<double> edgeSpeeds;
+  struct LengthFit {
+    double s0, delta, v0, c2, c3;
+  };
+  std::vector<LengthFit> lengthFits;
   // For each of a row of equal steps in length, the last interval starting at or before the
   // step's start; a distance's interval is then a short walk from its step's entry.
   std::vector<int> stepIntervals;
@@ -107,6 +111,14 @@ class SplineCurve {
   std::vector<Vec3> sampleUps;
   std::vector<Bounds> segmentBounds;
   D3 mapX{1, 0, 0}, mapY{0, 1, 0}, mapZ{0, 0, 1};
+  // The last direction worked out from a derivative, and the last up from the vectors it was
+  // squared from. Along a straight stretch the inputs repeat bit for bit from one place to
+  // the next, and so would the root and the divisions.
+  mutable D3 lastDerivative{};
+  mutable Vec3 lastTangent{};
+  mutable bool lastTangentKept = false;
+  mutable Vec3 lastUpFrom{}, lastUpTangent{}, lastUp{};
+  mutable bool lastUpKept = false;
 };
 
 }  // namespace quorb::platform

@@ -51,6 +51,14 @@ SplineSample TrackSpline::Project(Vec3 worldPoint) const {
 }
 
 const Mat4& TrackSpline::WorldMatrix() const {
+  if (chainDepth >= 0) {
+    // Stamps never repeat, so the same objects with the same stamps carry the same poses.
+    int depth = 0;
+    const Transform* t = transform();
+    for (; t && depth < chainDepth; t = t->parent(), ++depth)
+      if (t != chainTransforms[depth] || t->poseStamp() != chainStamps[depth]) break;
+    if (!t && depth == chainDepth) return worldMatrix;
+  }
   // The matrix depends on nothing but the local poses along the chain, so equal poses (bit for
   // bit) give the same matrix whichever objects carry them.
   int depth = 0;
@@ -63,7 +71,10 @@ const Mat4& TrackSpline::WorldMatrix() const {
     const Pose pose{t->localPosition(), t->localRotation(), t->localScale()};
     same = std::memcmp(&pose, &chainPoses[depth], sizeof(Pose)) == 0;
   }
-  if (same && depth == chainDepth) return worldMatrix;
+  if (same && depth == chainDepth) {
+    NoteChainStamps();
+    return worldMatrix;
+  }
 
   const Transform* own = transform();
   worldMatrix = own->localToWorldMatrix();
@@ -82,8 +93,17 @@ const Mat4& TrackSpline::WorldMatrix() const {
   for (const Transform* t = own; t; t = t->parent(), ++depth)
     if (depth < kCachedChainDepth) chainPoses[depth] = Pose{t->localPosition(), t->localRotation(), t->localScale()};
   chainDepth = depth <= kCachedChainDepth ? depth : -1;
+  NoteChainStamps();
   ++version;
   return worldMatrix;
+}
+
+void TrackSpline::NoteChainStamps() const {
+  int depth = 0;
+  for (const Transform* t = transform(); t && depth < chainDepth; t = t->parent(), ++depth) {
+    chainTransforms[depth] = t;
+    chainStamps[depth] = t->poseStamp();
+  }
 }
 
 SplineSample TrackSpline::SampleAt(double u, double distance) const {

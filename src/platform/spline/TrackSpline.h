@@ -75,9 +75,12 @@ class TrackSpline : public Component {
   // A local frame of the curve as a world place.
   SplineSample ToWorld(const SplineCurve::Frame& f, double distance) const;
   // The object's local-to-world matrix. Kept until a local pose on the parent chain differs
-  // from the one it was made from, so placing a thousand balls does not walk the chain and
-  // multiply matrices a thousand times.
+  // from the one it was made from, so placing a thousand balls does not multiply matrices a
+  // thousand times; while no pose on the chain has been written, telling so is one compare of
+  // a pose stamp per link.
   const Mat4& WorldMatrix() const;
+  // Notes the objects on the chain and their pose stamps, the chain being as kept.
+  void NoteChainStamps() const;
   void AddUser(SplineUser* user);
   void RemoveUser(SplineUser* user);
 
@@ -89,6 +92,8 @@ class TrackSpline : public Component {
   mutable bool worldRigid = false;
   mutable bool worldTranslates = false;  // … and does not even turn: only moves
   mutable Pose chainPoses[kCachedChainDepth];
+  mutable const Transform* chainTransforms[kCachedChainDepth] = {};
+  mutable std::uint64_t chainStamps[kCachedChainDepth] = {};
   mutable int chainDepth = -1;  // -1: no matrix kept (none made yet, or the chain is too deep)
   mutable std::uint64_t version = 0;
 };
