@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace quorb::platform {
@@ -36,11 +35,6 @@ Vec3 AnyPerpendicular(Vec3 t) {
 
 Vec3 OffTangent(Vec3 v, Vec3 t) { return v - t * Vec3::Dot(v, t); }
 
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 }  // namespace
 
 // [SECTION] Building
@@ -69,8 +63,6 @@ void SplineCurve::Build(std::span<const Vec3> points, const LinearMap& metric) {
   sampleTangents.clear();
   sampleUps.clear();
   segmentBounds.clear();
-  lastTangentKept = false;
-  lastUpKept = false;
 
   const int n = pointCount();
   if (n < 2) return;
@@ -352,31 +344,15 @@ SplineCurve::Frame SplineCurve::FrameAtDistance(double distance, double& paramet
   Frame f;
   f.position = ToF(Add(s.a, Mul(Add(s.b, Mul(Add(s.c, Mul(s.d, t)), t)), t)));
   const D3 d = Add(s.b, Mul(Add(Mul(s.c, 2), Mul(s.d, 3 * t)), t));
-  if (lastTangentKept && SameBits(d, lastDerivative)) {
-    f.tangent = lastTangent;
+  const double len = Len(d);
+  if (len > 1e-12) {
+    f.tangent = ToF(Mul(d, 1 / len));
   } else {
-    const double len = Len(d);
-    if (len > 1e-12) {
-      f.tangent = ToF(Mul(d, 1 / len));
-      lastDerivative = d;
-      lastTangent = f.tangent;
-      lastTangentKept = true;
-    } else {
-      f.tangent = sampleTangents[static_cast<size_t>(tau < 0.5 ? k : k + 1)];
-    }
+    f.tangent = sampleTangents[static_cast<size_t>(tau < 0.5 ? k : k + 1)];
   }
-  const Vec3 from = Vec3::LerpUnclamped(sampleUps[k], sampleUps[k + 1], static_cast<float>(tau));
-  if (lastUpKept && SameBits(from, lastUpFrom) && SameBits(f.tangent, lastUpTangent)) {
-    f.up = lastUp;
-    return f;
-  }
-  const Vec3 up = OffTangent(from, f.tangent);
+  const Vec3 up = OffTangent(Vec3::LerpUnclamped(sampleUps[k], sampleUps[k + 1], static_cast<float>(tau)), f.tangent);
   const float m = up.Magnitude();
   f.up = m > 1e-4f ? up * (1 / m) : AnyPerpendicular(f.tangent);
-  lastUpFrom = from;
-  lastUpTangent = f.tangent;
-  lastUp = f.up;
-  lastUpKept = true;
   return f;
 }
 

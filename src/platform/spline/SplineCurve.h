@@ -111,14 +111,6 @@ class SplineCurve {
   std::vector<Vec3> sampleUps;
   std::vector<Bounds> segmentBounds;
   D3 mapX{1, 0, 0}, mapY{0, 1, 0}, mapZ{0, 0, 1};
-  // The last direction worked out from a derivative, and the last up from the vectors it was
-  // squared from. Along a straight stretch the inputs repeat bit for bit from one place to
-  // the next, and so would the root and the divisions.
-  mutable D3 lastDerivative{};
-  mutable Vec3 lastTangent{};
-  mutable bool lastTangentKept = false;
-  mutable Vec3 lastUpFrom{}, lastUpTangent{}, lastUp{};
-  mutable bool lastUpKept = false;
 };
 
 }  // namespace quorb::platform
