@@ -123,6 +123,24 @@ TEST_F(TrackSplineTest, PlacesFollowEveryChangeOnTheParentChain) {
   cursor->SetDistance(4);
   EXPECT_LT(Dist(cursor->transform()->position(), {4, 0, 5}), 1e-5f) << "reparented";
   EXPECT_LT(Dist(cursor->transform()->forward(), {1, 0, 0}), 1e-5f);
+
+  outer->transform()->SetLocalScale({2, 2, 2});
+  cursor->SetDistance(4);
+  EXPECT_LT(Dist(cursor->transform()->position(), {8, 0, 5}), 1e-5f) << "outer scaled";
+  outer->transform()->SetLocalScale({1, 1, 1});
+  outer->transform()->SetLocalScale({1, 1, 1});  // the same value again
+  cursor->SetDistance(4);
+  EXPECT_LT(Dist(cursor->transform()->position(), {4, 0, 5}), 1e-5f) << "scaled back";
+
+  // A parent destroyed and another made in its place (perhaps at the same address).
+  track->transform()->SetParent(nullptr, false);
+  GameObject::Destroy(outer);
+  engine.Frame(1.0f / 60);
+  GameObject* other = GameObject::Create("other");
+  other->transform()->SetPosition({0, 3, 0});
+  track->transform()->SetParent(other->transform(), false);
+  cursor->SetDistance(4);
+  EXPECT_LT(Dist(cursor->transform()->position(), {4, 3, 0}), 1e-5f) << "new parent";
 }
 
 TEST_F(TrackSplineTest, LengthBetweenTwoPercents) {
