@@ -57,6 +57,35 @@ platform::MeshRenderer* Look(GameObject* o, platform::BuiltinMesh mesh, const ch
   return r;
 }
 
+// A one-off burst of particles that gives itself back to the pool when it is over.
+struct Burst {
+  float duration;
+  platform::ParticleSystem::Range lifetime, speed, size;
+  platform::Color color = platform::Color::White();
+  int count;
+  platform::ParticleSystem::ShapeType shape;
+  float radius;
+  bool shrink = true;  // particles shrink to nothing over their life
+  float pooledAfter;   // seconds
+};
+
+void AddBurst(GameObject& root, const Burst& b) {
+  auto* p = root.AddComponent<platform::ParticleSystem>();
+  p->main.duration = b.duration;
+  p->main.loop = false;
+  p->main.startLifetime = b.lifetime;
+  p->main.startSpeed = b.speed;
+  p->main.startSize = b.size;
+  p->main.startColor = b.color;
+  p->main.maxParticles = b.count + b.count / 2;
+  p->emission.rateOverTime = 0;
+  p->emission.bursts = {{0, b.count}};
+  p->shape.shapeType = b.shape;
+  p->shape.radius = b.radius;
+  if (b.shrink) p->overLifetime.sizeEnd = 0;
+  root.AddComponent<PooledEffect>()->lifetime = b.pooledAfter;
+}
+
 // Forward along world up: the shot's and the aim line's direction in the gun's rest pose.
 Quat Upwards() { return Quat::Euler(-90, 0, 0); }
 
@@ -91,53 +120,21 @@ void ShooterSetup::RegisterTemplates(platform::TemplateRegistry& templates) {
     p->overLifetime.sizeEnd = 0;
   });
   templates.Register(IMPACT_TEMPLATE, [](GameObject& root) {
-    auto* p = root.AddComponent<platform::ParticleSystem>();
-    p->main.duration = 0.2f;
-    p->main.loop = false;
-    p->main.startLifetime = {0.3f};
-    p->main.startSpeed = {2, 4};
-    p->main.startSize = {0.15f};
-    p->main.maxParticles = 16;
-    p->emission.rateOverTime = 0;
-    p->emission.bursts = {{0, 12}};
-    p->shape.shapeType = platform::ParticleSystem::ShapeType::Sphere;
-    p->shape.radius = 0.2f;
-    root.AddComponent<PooledEffect>()->lifetime = 0.5f;
+    AddBurst(root, {.duration = 0.2f, .lifetime = {0.3f}, .speed = {2, 4}, .size = {0.15f}, .count = 12,
+                    .shape = platform::ParticleSystem::ShapeType::Sphere, .radius = 0.2f, .shrink = false,
+                    .pooledAfter = 0.5f});
   });
   // A short bright puff at the muzzle; it rides with the gun while it lasts.
   templates.Register(MUZZLE_TEMPLATE, [](GameObject& root) {
-    auto* p = root.AddComponent<platform::ParticleSystem>();
-    p->main.duration = 0.1f;
-    p->main.loop = false;
-    p->main.startLifetime = {0.12f, 0.2f};
-    p->main.startSpeed = {1.5f, 3};
-    p->main.startSize = {0.2f, 0.35f};
-    p->main.startColor = platform::Color{1, 0.9f, 0.6f, 0.9f};
-    p->main.maxParticles = 12;
-    p->emission.rateOverTime = 0;
-    p->emission.bursts = {{0, 8}};
-    p->shape.shapeType = platform::ParticleSystem::ShapeType::Cone;
-    p->shape.angle = 25;
-    p->shape.radius = 0.05f;
-    p->overLifetime.sizeEnd = 0;
-    root.AddComponent<PooledEffect>()->lifetime = 0.3f;
+    AddBurst(root, {.duration = 0.1f, .lifetime = {0.12f, 0.2f}, .speed = {1.5f, 3}, .size = {0.2f, 0.35f},
+                    .color = platform::Color{1, 0.9f, 0.6f, 0.9f}, .count = 8,
+                    .shape = platform::ParticleSystem::ShapeType::Cone, .radius = 0.05f, .pooledAfter = 0.3f});
   });
   // A ring of sparks round a preview when a bonus ball is loaded into the gun.
   templates.Register(BONUS_APPEARING_TEMPLATE, [](GameObject& root) {
-    auto* p = root.AddComponent<platform::ParticleSystem>();
-    p->main.duration = 0.3f;
-    p->main.loop = false;
-    p->main.startLifetime = {0.4f, 0.6f};
-    p->main.startSpeed = {1, 2};
-    p->main.startSize = {0.12f, 0.2f};
-    p->main.startColor = platform::Color{1, 0.95f, 0.4f, 1};
-    p->main.maxParticles = 24;
-    p->emission.rateOverTime = 0;
-    p->emission.bursts = {{0, 20}};
-    p->shape.shapeType = platform::ParticleSystem::ShapeType::Sphere;
-    p->shape.radius = 0.35f;
-    p->overLifetime.sizeEnd = 0;
-    root.AddComponent<PooledEffect>()->lifetime = 0.8f;
+    AddBurst(root, {.duration = 0.3f, .lifetime = {0.4f, 0.6f}, .speed = {1, 2}, .size = {0.12f, 0.2f},
+                    .color = platform::Color{1, 0.95f, 0.4f, 1}, .count = 20,
+                    .shape = platform::ParticleSystem::ShapeType::Sphere, .radius = 0.35f, .pooledAfter = 0.8f});
   });
 }
 
