@@ -18,10 +18,10 @@ endif
 setup:
 	@./scripts/setup.sh
 
-$(BUILD)/build.ninja: | setup
+# Configured on every run, so a tree made without CI keeps no stale QUORB_WERROR=OFF under CI
+# (a reconfigure of an existing tree takes about a second).
+configure: setup
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORB_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
-
-configure: setup $(BUILD)/build.ninja
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -45,7 +45,8 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
 # libFuzzer targets need clang; they build in a tree of their own.
-fuzz: setup
+fuzz:
+	@./scripts/setup.sh --fuzz
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORB_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 

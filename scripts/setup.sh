@@ -9,8 +9,9 @@ packages=(
   libbullet-dev libopenal-dev libstb-dev nlohmann-json3-dev libsodium-dev
   libcurl4-openssl-dev fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang
 )
+# clang only builds the libFuzzer targets (make fuzz).
+[ "${1:-}" = "--fuzz" ] && packages+=(clang)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/LevelRelauncher.h"
+#include "app/PlayFieldPorts.h"
 #include "app/StartSceneLoader.h"
 #include "core/PlayFieldSetup.h"
 #include "platform/app/Assets.h"
@@ -10,7 +11,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "presentation/PoolManager.h"
+#include "pool/PoolManager.h"
 #include "shooter/InterceptorTemplates.h"
 #include "shooter/ShooterSetup.h"
 #include "tools/AutoPlayer.h"
@@ -59,6 +60,8 @@ void BuildCameraAndLight(platform::Scene& scene) {
 
 void GameScene::BuildGame(platform::Scene& scene) {
   BuildCameraAndLight(scene);
+  // The answers to the play field's questions stand before anything that asks them.
+  GameObject::Create("PlayFieldPorts", &scene)->AddComponent<PlayFieldPorts>();
   GameObject* pool = GameObject::Create("PoolManagerHost", &scene);
   pool->SetActive(false);
   auto* pm = pool->AddComponent<Pool::PoolManager>();

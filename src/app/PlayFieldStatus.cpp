@@ -3,7 +3,7 @@
 #include "app/StatusLine.h"
 #include "core/GameManager.h"
 #include "core/PlayFieldSetup.h"
-#include "progress/LevelConfig.h"
+#include "levels/LevelConfig.h"
 
 namespace quorb {
 

@@ -14,7 +14,7 @@
 #include "core/PlayFieldSetup.h"
 #include "shooter/ActionShoot.h"
 #include "tools/AutoPlayer.h"
-#include "progress/LevelConfig.h"
+#include "levels/LevelConfig.h"
 #include "platform/input/Input.h"
 #include "platform/window/OffscreenTarget.h"
 #include "platform/window/Window.h"

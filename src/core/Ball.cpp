@@ -2,15 +2,19 @@
 
 #include "core/BallColoredComponentsManager.h"
 #include "core/GameManager.h"
-#include "core/PlayFieldHooks.h"
+#include "core/ports/FieldBonuses.h"
+#include "core/ports/SpecialBallLink.h"
+#include "platform/events/Port.h"
 #include "platform/audio/AudioHub.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/spline/PathCursor.h"
 #include "platform/tween/Tween.h"
-#include "presentation/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace quorb {
+
+using platform::Port;
 
 using platform::GameObject;
 using platform::Quat;
@@ -83,7 +87,7 @@ void Ball::Destroy() {
                                         Quat::Identity());
   }
   if (_isBonusBall) {
-    PlayFieldHooks::spawnBonusOnPos(transform()->position());
+    Port<FieldBonuses>::Get().SpawnBonusOnPos(transform()->position());
     SetIsBonusBall(false);
   }
 }
@@ -91,7 +95,7 @@ void Ball::Destroy() {
 void Ball::ClearVisualsAndPool() {
   ClearVisuals();
   if (_ballConfig.ballType == BallType::Special && specialBallLink)
-    PlayFieldHooks::removeSpecialBallQuietly(specialBallLink);
+    Port<SpecialBallLink>::Get().RemoveSpecialBallQuietly(specialBallLink);
   Pool::PoolManager::PoolObject(gameObject());
 }
 

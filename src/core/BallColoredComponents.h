@@ -5,7 +5,7 @@
 #include "core/BallType.h"
 #include "core/BonusType.h"
 #include "platform/math/Color.h"
-#include "presentation/ObjectPoolEntry.h"
+#include "pool/ObjectPoolEntry.h"
 
 namespace quorb {
 

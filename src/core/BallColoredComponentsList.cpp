@@ -1,6 +1,6 @@
 #include "core/BallColoredComponentsList.h"
 
-#include "core/ContentReader.h"
+#include "levels/ContentReader.h"
 #include "platform/app/Assets.h"
 
 namespace quorb {

@@ -1,6 +1,6 @@
 #include "core/BallColoredComponentsManager.h"
 
-#include "presentation/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace quorb {
 

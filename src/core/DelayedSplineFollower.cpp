@@ -1,7 +1,8 @@
 #include "core/DelayedSplineFollower.h"
 
 #include "core/GameManager.h"
-#include "core/PlayFieldHooks.h"
+#include "core/ports/ShooterLink.h"
+#include "platform/events/Port.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/spline/PathFollower.h"
@@ -46,7 +47,8 @@ void DelayedSplineFollower::OnEnable() {
   }
   if (effectLight) effectLight->intensity = baseIntensity;
   StartRoutine(Follow());
-  if (PlayFieldHooks::onShooted) shotSubscription = PlayFieldHooks::onShooted->Subscribe([this] { StartGame(); });
+  shotSubscription = platform::Port<ShooterLink>::Get().OnShooted(
+      {[](void* self) { static_cast<DelayedSplineFollower*>(self)->StartGame(); }, this});
 }
 
 void DelayedSplineFollower::OnDisable() {

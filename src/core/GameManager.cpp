@@ -22,7 +22,15 @@
 
 #include "core/Ball.h"
 #include "core/MagnetEffect.h"
-#include "core/PlayFieldHooks.h"
+#include "core/ports/FieldBonuses.h"
+#include "core/ports/FieldChests.h"
+#include "core/ports/LevelInPlay.h"
+#include "core/ports/LevelScore.h"
+#include "core/ports/PlayFieldAnalytics.h"
+#include "core/ports/SecondChancePanel.h"
+#include "core/ports/ShooterLink.h"
+#include "core/ports/SpecialBallLink.h"
+#include "platform/events/Port.h"
 #include "platform/audio/AudioHub.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -34,10 +42,12 @@
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSystem.h"
-#include "presentation/PoolManager.h"
-#include "progress/GameSceneLoader.h"
+#include "pool/PoolManager.h"
+#include "levels/GameSceneLoader.h"
 
 namespace quorb {
+
+using platform::Port;
 
 using platform::EndOfFrame;
 using platform::GameObject;
@@ -135,11 +145,11 @@ void GameManager::SetCurrGameState(GameState value) {
 void GameManager::OnGameStateChanged(GameState previous, GameState next) {
   Time::SetTimeScale(next == GameState::Pause ? 0.0f : 1.0f);
   if (previous == GameState::Pause && next == GameState::Menu)
-    PlayFieldHooks::customEvent("level_exit", {{"level", std::to_string(CurrentLevelNumber())},
-                                               {"score", std::to_string(PlayFieldHooks::levelScores())}});
+    Port<PlayFieldAnalytics>::Get().CustomEvent("level_exit", {{"level", std::to_string(CurrentLevelNumber())},
+                                               {"score", std::to_string(Port<LevelScore>::Get().LevelScores())}});
 }
 
-int GameManager::CurrentLevelNumber() const { return PlayFieldHooks::currentLevelNumber(); }
+int GameManager::CurrentLevelNumber() const { return Port<LevelInPlay>::Get().CurrentLevelNumber(); }
 
 // [SECTION] Lifecycle
 
@@ -215,7 +225,7 @@ Routine GameManager::LevelLoadedRoutine() {
   co_await WaitForSeconds{kLevelStartDelay};
   levelLoadedRoutine = {};
   StartGame();
-  PlayFieldHooks::customEvent("level_start", {{"level", std::to_string(CurrentLevelNumber())}});
+  Port<PlayFieldAnalytics>::Get().CustomEvent("level_start", {{"level", std::to_string(CurrentLevelNumber())}});
 }
 
 void GameManager::StartGame() {
@@ -241,24 +251,24 @@ void GameManager::LevelCompleted() {
 }
 
 Routine GameManager::WaitSoulsAndGameOver() {
-  while (PlayFieldHooks::ballSoulsAlive() > 0) co_await EndOfFrame{};
+  while (Port<FieldChests>::Get().BallSoulsAlive() > 0) co_await EndOfFrame{};
   endLevelRoutine = {};
   const int levelTime = static_cast<int>(Time::time() - levelstartTime);
-  PlayFieldHooks::customEvent("game_over", {{"level", std::to_string(CurrentLevelNumber())},
-                                            {"score", std::to_string(PlayFieldHooks::levelScores())},
+  Port<PlayFieldAnalytics>::Get().CustomEvent("game_over", {{"level", std::to_string(CurrentLevelNumber())},
+                                            {"score", std::to_string(Port<LevelScore>::Get().LevelScores())},
                                             {"combo", std::to_string(_totalComboPerLevel)},
-                                            {"bonuses_used", std::to_string(PlayFieldHooks::usedBonuses())},
+                                            {"bonuses_used", std::to_string(Port<FieldBonuses>::Get().UsedBonuses())},
                                             {"level_time", std::to_string(levelTime)},
-                                            {"shoot_count", std::to_string(PlayFieldHooks::shootCount())}});
+                                            {"shoot_count", std::to_string(Port<ShooterLink>::Get().ShootCount())}});
   SetCurrGameState(GameState::GameOver);
 }
 
 Routine GameManager::WaitSoulsAndCompleteLevel() {
   co_await WaitForSeconds{kLevelCompleteDelay};
-  while (PlayFieldHooks::ballSoulsAlive() > 0) co_await EndOfFrame{};
-  const int count = PlayFieldHooks::openedChestCount();
+  while (Port<FieldChests>::Get().BallSoulsAlive() > 0) co_await EndOfFrame{};
+  const int count = Port<FieldChests>::Get().OpenedChestCount();
   for (int i = 0; i < count; ++i) {
-    PlayFieldHooks::openChest(i, static_cast<float>(i + 1) / kChestChanceStep);
+    Port<FieldChests>::Get().OpenChest(i, static_cast<float>(i + 1) / kChestChanceStep);
     co_await WaitForSeconds{kChestsOpeningTime / static_cast<float>(count)};
   }
   endLevelRoutine = {};
@@ -297,7 +307,7 @@ void GameManager::ResetVariables() {
     const std::vector<Ball*> chain = _tracks[i]->ballsDictionaries;
     RemoveBallsLine(chain, true, false, false);
   }
-  PlayFieldHooks::clearOpenedChests();
+  Port<FieldChests>::Get().ClearOpenedChests();
   ballsAddWithoutCheck = 0;
   for (auto& t : _tracks) {
     GameObject* flying = t->newBallTransformDict.Get();
@@ -536,12 +546,12 @@ void GameManager::UpdateColors() {
         if (static_cast<int>(colorScratch.size()) >= _colorsCount) break;
       } else if (config.ballType == BallType::Special && ball->specialBallLink) {
         BallColor c;
-        if (PlayFieldHooks::specialBallColorForCheck(ball->specialBallLink, &c)) add(c);
+        if (Port<SpecialBallLink>::Get().SpecialBallColorForCheck(ball->specialBallLink, &c)) add(c);
       }
     }
   }
   if (!colorScratch.empty()) availableColors = colorScratch;
-  PlayFieldHooks::checkColorsByList(ShooterColors());
+  Port<ShooterLink>::Get().CheckColorsByList(ShooterColors());
 }
 
 // [SECTION] Movement and speed
@@ -642,7 +652,7 @@ void GameManager::HandleBallAtTrackEnd(Ball* ball) {
         collectedAtEnd.push_back(ball);
         SetCurrGameState(GameState::LevelEnding);
       } else if (Time::time() > lastRewindTime + kSecondChanceInterval) {
-        PlayFieldHooks::showSecondChancePanel();
+        Port<SecondChancePanel>::Get().ShowSecondChancePanel();
         lastRewindTime = Time::time();
       }
       break;

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "core/BallConfig.h"
-#include "core/GameManagerMode.h"
+#include "levels/GameManagerMode.h"
 #include "core/GameState.h"
 #include "core/SplineSettings.h"
 #include "core/Track.h"
@@ -30,7 +30,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "presentation/ObjectPoolEntry.h"
+#include "pool/ObjectPoolEntry.h"
 
 namespace quorb {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/ContentReader.h"
+#include "levels/ContentReader.h"
 #include "core/DelayedSplineFollower.h"
 #include "core/MagnetEffect.h"
 #include "core/SplineComponentsInstantiating.h"

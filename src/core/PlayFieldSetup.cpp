@@ -5,11 +5,10 @@
 
 #include "core/Ball.h"
 #include "core/BallColoredComponentsManager.h"
-#include "core/ContentReader.h"
+#include "levels/ContentReader.h"
 #include "core/GameManager.h"
 #include "core/LevelTemplate.h"
 #include "core/MagnetEffect.h"
-#include "core/PlayFieldHooks.h"
 #include "core/TrackEndTemplates.h"
 #include "core/UpdateProvider.h"
 #include "platform/app/Assets.h"
@@ -22,15 +21,15 @@
 #include "platform/scene/Scene.h"
 #include "platform/spline/PathCursor.h"
 #include "platform/spline/TubeMesh.h"
-#include "presentation/PoolManager.h"
-#include "progress/GameSceneLoader.h"
+#include "pool/PoolManager.h"
+#include "levels/GameSceneLoader.h"
 
 namespace quorb {
 
 using platform::GameObject;
 using platform::Vec3;
 
-std::optional<std::pair<GameMode, int>> PlayFieldSetup::levelInPlay;
+std::optional<PlayFieldSetup::LoadedLevel> PlayFieldSetup::loaded;
 std::optional<std::pair<GameMode, int>> PlayFieldSetup::requested;
 
 namespace {
@@ -183,7 +182,6 @@ void PlayFieldSetup::Build(platform::Scene& scene) {
 
 void PlayFieldSetup::Build(platform::Scene& scene, const BallColoredComponentsList& table) {
   platform::Engine& engine = *platform::Engine::Current();
-  levelInPlay.reset();  // a new play field has no level yet
   if (!engine.templates().Has(BALL_TEMPLATE)) RegisterCodeTemplates(engine.templates());
   RegisterBallLooks(engine.templates(), table);
 
@@ -243,14 +241,28 @@ bool PlayFieldSetup::LoadLevel(GameMode mode, int number, const LevelConfig& lev
     if (error) *error = why;
     return false;
   }
-  PlayFieldHooks::SetLevelInPlay(level, number);
-  levelInPlay = std::make_pair(mode, number);
+  loaded = LoadedLevel{GameManager::Instance, mode, number, level};
   GameSceneLoader::Load(&level);
   return true;
 }
 
+const PlayFieldSetup::LoadedLevel* PlayFieldSetup::Loaded() {
+  if (!loaded || !GameManager::Instance || loaded->field.Get() != GameManager::Instance) return nullptr;
+  return &*loaded;
+}
+
+std::optional<std::pair<GameMode, int>> PlayFieldSetup::LevelInPlay() {
+  if (const LoadedLevel* level = Loaded()) return std::make_pair(level->mode, level->number);
+  return std::nullopt;
+}
+
+const LevelConfig* PlayFieldSetup::LevelRecordInPlay() {
+  const LoadedLevel* level = Loaded();
+  return level ? &level->record : nullptr;
+}
+
 void PlayFieldSetup::UnloadLevel() {
-  levelInPlay.reset();
+  loaded.reset();
   GameSceneLoader::UnLoadCurrentLevel();
 }
 

@@ -11,8 +11,9 @@
 #include <utility>
 
 #include "core/BallColoredComponentsList.h"
-#include "progress/GameMode.h"
-#include "progress/LevelConfig.h"
+#include "levels/GameMode.h"
+#include "levels/LevelConfig.h"
+#include "platform/scene/Handle.h"
 
 namespace quorb {
 
@@ -21,6 +22,8 @@ class Engine;
 class Scene;
 class TemplateRegistry;
 }  // namespace platform
+
+class GameManager;
 
 class PlayFieldSetup {
  public:
@@ -52,11 +55,22 @@ class PlayFieldSetup {
   // Asks Build to load this level once the play field stands (refusals are logged).
   static void RequestLevel(GameMode mode, int number);
 
-  // The mode and number of the level loaded last (nothing after an unload or before a load).
-  static std::optional<std::pair<GameMode, int>> LevelInPlay() { return levelInPlay; }
+  // The mode and number of the level loaded last into the play field that stands now (nothing
+  // after an unload, before a load, or once that play field is gone), and its record.
+  static std::optional<std::pair<GameMode, int>> LevelInPlay();
+  static const LevelConfig* LevelRecordInPlay();
 
  private:
-  static std::optional<std::pair<GameMode, int>> levelInPlay;
+  // The level is remembered with the play field it was loaded into, so a new play field (a new
+  // scene, the next test) starts with none and nothing needs resetting.
+  struct LoadedLevel {
+    platform::Handle<GameManager> field;
+    GameMode mode = GameMode::NewOrder;
+    int number = 0;
+    LevelConfig record;
+  };
+  static const LoadedLevel* Loaded();
+  static std::optional<LoadedLevel> loaded;
   static std::optional<std::pair<GameMode, int>> requested;
 };
 

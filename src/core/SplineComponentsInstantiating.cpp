@@ -2,7 +2,7 @@
 
 #include "core/MagnetEffect.h"
 #include "platform/spline/SplineUser.h"
-#include "presentation/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace quorb {
 

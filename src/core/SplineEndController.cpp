@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
-#include "core/PlayFieldHooks.h"
+#include "core/ports/LevelInPlay.h"
+#include "platform/events/Port.h"
 #include "platform/audio/AudioHub.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/ForceMode.h"
@@ -16,6 +17,8 @@
 #include "platform/tween/Tween.h"
 
 namespace quorb {
+
+using platform::Port;
 
 using platform::Vec3;
 
@@ -179,7 +182,7 @@ void SplineEndController::ScheduleExplosion() {
 }
 
 void SplineEndController::Skip() {
-  if (PlayFieldHooks::currentLevelNumber() < SKIP_EXPLOSION_FROM_LEVEL) return;
+  if (Port<LevelInPlay>::Get().CurrentLevelNumber() < SKIP_EXPLOSION_FROM_LEVEL) return;
   if (ExplideTween.IsActive()) ExplideTween.Complete(true);
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/DelayedSplineFollower.h"
 #include "core/GameManager.h"
-#include "core/PlayFieldHooks.h"
+#include "core/ports/LevelInPlay.h"
+#include "core/ports/LevelScore.h"
+#include "platform/events/Port.h"
 #include "core/SpawnPosition.h"
 #include "core/SplineComponentsInstantiating.h"
 #include "platform/log/Log.h"
@@ -10,6 +12,8 @@
 #include "platform/spline/TrackSpline.h"
 
 namespace quorb {
+
+using platform::Port;
 
 namespace {
 // From this level on a level plays 100 balls at its template's own speed and star factor.
@@ -37,13 +41,13 @@ void SplinesComputerSetter::OnEnable() {
   for (DelayedSplineFollower* runner : runners)
     if (platform::TrackSpline* path = runner->path()) std::erase(tracks, path);
 
-  const LevelConfig* config = PlayFieldHooks::currentLevel();
+  const LevelConfig* config = Port<LevelInPlay>::Get().CurrentLevel();
   const LevelConfig fallback;
   const LevelConfig& level = config ? *config : fallback;
-  const int n = PlayFieldHooks::currentLevelNumber();
+  const int n = Port<LevelInPlay>::Get().CurrentLevelNumber();
   const bool levelValues = n < kTemplateValuesFromLevel;
 
-  PlayFieldHooks::setStarsScoresMultiplier(levelValues && level.starsScoreMultiplierOverride > 0
+  Port<LevelScore>::Get().SetStarsScoresMultiplier(levelValues && level.starsScoreMultiplierOverride > 0
                                                ? level.starsScoreMultiplierOverride
                                                : starsScoresMultiplier);
   gm->LevelSpeed = levelValues && level.speedOverride > 0 ? level.speedOverride : levelSpeed;

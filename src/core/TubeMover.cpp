@@ -3,13 +3,16 @@
 #include <cmath>
 
 #include "core/GameManager.h"
-#include "core/PlayFieldHooks.h"
+#include "levels/ColorGateBinder.h"
+#include "platform/events/Port.h"
 #include "platform/scene/GameObject.h"
 #include "platform/spline/PathCursor.h"
 #include "platform/spline/TubeMesh.h"
 #include "platform/time/Time.h"
 
 namespace quorb {
+
+using platform::Port;
 
 void TubeMover::Start() {
   if (!gameObject()->activeInHierarchy()) return;
@@ -49,7 +52,7 @@ void TubeMover::Place(float step) {
     middle->SetPercent(start + length * 0.5f);
     if (middle->track() != track) {
       middle->SetTrack(track);
-      PlayFieldHooks::bindColorGate(middle->gameObject(), track);
+      Port<ColorGateBinder>::Get().BindColorGate(middle->gameObject(), track);
     }
   }
   _unclampedFrom += speed * step;

@@ -9,7 +9,7 @@
 #include "platform/events/Event.h"
 #include "progress/FileStorage.h"
 #include "progress/GameDataStorage.h"
-#include "progress/GameMode.h"
+#include "levels/GameMode.h"
 #include "progress/GameProgressData.h"
 
 namespace quorb {

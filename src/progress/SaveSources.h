@@ -12,7 +12,7 @@
 
 #include "core/BonusType.h"
 #include "platform/storage/TimeSpan.h"
-#include "progress/GameMode.h"
+#include "levels/GameMode.h"
 #include "progress/LifeItem.h"
 
 namespace quorb {

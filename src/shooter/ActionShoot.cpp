@@ -4,12 +4,11 @@
 
 #include "core/BallColoredComponentsManager.h"
 #include "core/GameManager.h"
-#include "core/PlayFieldHooks.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/spline/TrackProjector.h"
-#include "presentation/PoolManager.h"
+#include "pool/PoolManager.h"
 #include "shooter/GameModeInPlay.h"
 #include "shooter/PyrelProjectileScript.h"
 
@@ -43,20 +42,12 @@ void ActionShoot::Awake() {
     return;
   }
   instance = this;
-  PlayFieldHooks::shootCount = [] { return ShootCount; };
-  PlayFieldHooks::checkColorsByList = [](const std::vector<BallColor>& list) {
-    if (instance) instance->CheckColorsByList(list);
-  };
-  PlayFieldHooks::onShooted = &onShooted;
 }
 
 void ActionShoot::OnDestroy() {
   if (instance != this) return;
   instance = nullptr;
   Aiming = false;
-  PlayFieldHooks::shootCount = [] { return 0; };
-  PlayFieldHooks::checkColorsByList = [](const std::vector<BallColor>&) {};
-  PlayFieldHooks::onShooted = nullptr;
 }
 
 void ActionShoot::Update() {
@@ -101,7 +92,7 @@ void ActionShoot::RotateBallsAndUpdateNextBallColor() {
   SetNextBallConfig(BallConfig{BallType::Common, drawn});
 }
 
-void ActionShoot::CheckColorsByList(const std::vector<BallColor>& list) {
+void ActionShoot::CheckColorsByList(std::span<const BallColor> list) {
   if (list.empty()) return;
   const auto wanted = [&list](BallColor c) { return std::find(list.begin(), list.end(), c) != list.end(); };
   const auto draw = [&list] {

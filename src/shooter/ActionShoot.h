@@ -10,7 +10,7 @@
 #include "platform/events/Subscription.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
-#include "presentation/ObjectPoolEntry.h"
+#include "pool/ObjectPoolEntry.h"
 
 namespace quorb {
 
@@ -59,7 +59,7 @@ class ActionShoot : public platform::Component {
   void SwitchBalls();
   void SetProjectileConfig(const BallConfig& config);
   void RotateBallsAndUpdateNextBallColor();
-  void CheckColorsByList(const std::vector<BallColor>& list);
+  void CheckColorsByList(std::span<const BallColor> list);
   void ComputersChange(std::span<platform::TrackSpline* const> tracks);
   void UpdateBallsPreshow(bool nextBall);
   void ShowActionLine();

@@ -1,7 +1,8 @@
 #pragma once
-#include "core/PlayFieldHooks.h"
 #include "core/PlayFieldSetup.h"
-#include "progress/GameMode.h"
+#include "core/ports/LevelInPlay.h"
+#include "levels/GameMode.h"
+#include "platform/events/Port.h"
 
 namespace quorb {
 
@@ -12,7 +13,7 @@ struct GameModeInPlay {
     if (auto level = PlayFieldSetup::LevelInPlay()) return level->first;
     return GameMode::NewOrder;
   }
-  static int LevelNumber() { return PlayFieldHooks::currentLevelNumber ? PlayFieldHooks::currentLevelNumber() : 1; }
+  static int LevelNumber() { return platform::Port<LevelInPlay>::Get().CurrentLevelNumber(); }
 };
 
 }  // namespace quorb

@@ -3,7 +3,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
-#include "presentation/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace quorb {
 

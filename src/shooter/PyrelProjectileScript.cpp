@@ -11,8 +11,8 @@
 #include "platform/spline/TrackProjector.h"
 #include "platform/spline/TrackSpline.h"
 #include "platform/time/Time.h"
-#include "presentation/PoolManager.h"
-#include "progress/GameSceneLoader.h"
+#include "pool/PoolManager.h"
+#include "levels/GameSceneLoader.h"
 #include "shooter/ShotMath.h"
 
 namespace quorb {

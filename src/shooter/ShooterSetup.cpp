@@ -15,7 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "presentation/PoolManager.h"
+#include "pool/PoolManager.h"
 #include "shooter/ActionShoot.h"
 #include "shooter/BallDetonateSimple.h"
 #include "shooter/Player.h"

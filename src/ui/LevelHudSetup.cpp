@@ -9,9 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/OnGameStateStatusChanger.h"
-#include "ui/UIManager.h"
-#include "ui/UiButtonGameStateChange.h"
+#include "screens/OnGameStateStatusChanger.h"
+#include "screens/UIManager.h"
+#include "screens/UiButtonGameStateChange.h"
 
 namespace quorb {
 

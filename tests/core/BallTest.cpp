@@ -2,6 +2,9 @@
 // back to the pool.
 #include <gtest/gtest.h>
 
+#include "core/ports/FieldBonuses.h"
+#include "platform/events/Port.h"
+
 #include "core/BallColoredComponentsManager.h"
 #include "platform/physics/Collider.h"
 #include "support/PlayFieldTest.h"
@@ -105,7 +108,12 @@ TEST_F(BallTest, BlowingUpShowsTheExplosionDropsTheBonusAndPoolingLeavesNothingB
   b->SetPositionAndActivate({BallType::Common, BallColor::Red}, 3, s.spline(0));
   b->SetIsBonusBall(true);
   std::vector<platform::Vec3> bonuses;
-  PlayFieldHooks::spawnBonusOnPos = [&](platform::Vec3 at) { bonuses.push_back(at); };
+  struct Bonuses : FieldBonuses {
+    std::vector<platform::Vec3>* freed;
+    void SpawnBonusOnPos(platform::Vec3 at) override { freed->push_back(at); }
+  } bonusAnswer;
+  bonusAnswer.freed = &bonuses;
+  platform::Port<FieldBonuses>::Registration bonusRegistration{bonusAnswer};
   const int pops = Pops();
   b->Destroy();
   EXPECT_EQ(Pops(), pops - 1) << "no projectile: the colour-change effect is the explosion";

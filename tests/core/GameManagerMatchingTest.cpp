@@ -2,6 +2,9 @@
 // reactions at once, the final ball, and the level's end.
 #include <gtest/gtest.h>
 
+#include "core/ports/FieldChests.h"
+#include "platform/events/Port.h"
+
 #include "platform/time/Time.h"
 #include "support/PlayFieldTest.h"
 
@@ -215,12 +218,21 @@ TEST_F(GameManagerMatchingTest, TheWonLevelWaitsForSoulsAndOpensItsChestsOneAfte
   int souls = 2;
   std::vector<std::pair<int, float>> opened;
   std::vector<double> openedAt;
-  PlayFieldHooks::ballSoulsAlive = [&] { return souls; };
-  PlayFieldHooks::openedChestCount = [] { return 2; };
-  PlayFieldHooks::openChest = [&](int i, float chance) {
-    opened.emplace_back(i, chance);
-    openedAt.push_back(platform::Time::time());
-  };
+  struct Chests : FieldChests {
+    int* souls;
+    std::vector<std::pair<int, float>>* opened;
+    std::vector<double>* openedAt;
+    int BallSoulsAlive() const override { return *souls; }
+    int OpenedChestCount() const override { return 2; }
+    void OpenChest(int i, float chance) override {
+      opened->emplace_back(i, chance);
+      openedAt->push_back(platform::Time::time());
+    }
+  } chests;
+  chests.souls = &souls;
+  chests.opened = &opened;
+  chests.openedAt = &openedAt;
+  platform::Port<FieldChests>::Registration chestsAnswer{chests};
   At(20, C::Red);
   gm().SetLevelBallsCount(gm().spawnedBalls());
   std::vector<Ball*> all = s.chain(0);

@@ -4,21 +4,19 @@
 
 #include "app/PlayFieldStatus.h"
 #include "app/StatusLine.h"
-#include "core/PlayFieldHooks.h"
 #include "core/PlayFieldSetup.h"
 #include "platform/app/Assets.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenSystem.h"
-#include "presentation/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace quorb {
 namespace {
 
 // One headless run: `frames` fixed steps of 1/60 s with the level requested at start.
 nlohmann::ordered_json RunHeadless(GameMode mode, int level, int frames, std::uint64_t seed) {
-  PlayFieldHooks::Reset();
   platform::Random::InitState(seed);
   nlohmann::ordered_json line;
   {
@@ -41,7 +39,6 @@ nlohmann::ordered_json RunHeadless(GameMode mode, int level, int frames, std::ui
     line = StatusLine::Build();
     StatusLine::Clear();
   }
-  PlayFieldHooks::Reset();
   return line;
 }
 

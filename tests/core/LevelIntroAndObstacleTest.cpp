@@ -2,6 +2,10 @@
 // events and obstacle placement.
 #include <gtest/gtest.h>
 
+#include "core/ports/ShooterLink.h"
+#include "levels/ColorGateBinder.h"
+#include "platform/events/Port.h"
+
 #include "core/DelayedSplineFollower.h"
 #include "core/TubeMover.h"
 #include "core/UpdateProvider.h"
@@ -14,7 +18,14 @@ namespace {
 
 class LevelIntroTest : public PlayFieldTest {
  protected:
-  platform::Event<> shots;  // stands in for the shooter's event
+  // Stands in for the player's gun: the test fires by raising `shots`.
+  struct Gun : ShooterLink {
+    platform::Event<> shots;
+    platform::Subscription OnShooted(ShotListener listener) override {
+      return shots.Subscribe([listener] { listener.call(listener.target); });
+    }
+  } gun;
+  platform::Event<>& shots = gun.shots;
   // A runner whose path takes 4 s (40 units at 10 per second) after its 2 s delay.
   std::string FourSecondRunner() {
     nlohmann::json t = nlohmann::json::parse(s.StraightTracks(1));
@@ -43,7 +54,7 @@ TEST_F(LevelIntroTest, WithoutAShotPlayBeginsWhenTheRunnerArrives) {
 }
 
 TEST_F(LevelIntroTest, AShotDuringTheRunStartsPlayAndHidesTheRunnerAtOnce) {
-  PlayFieldHooks::onShooted = &shots;
+  platform::Port<ShooterLink>::Registration gunAnswer{gun};
   ASSERT_TRUE(s.Load(R"({"ballCount": 10})", FourSecondRunner(), 4));
   s.RunSeconds(2.5f);
   ASSERT_EQ(state(), GameState::LevelStarting);
@@ -61,9 +72,15 @@ class ObstacleTest : public PlayFieldTest {
   TubeMover* mover = nullptr;
   platform::TubeMesh* tube = nullptr;
   std::vector<platform::TrackSpline*> gates;
+  struct Gates : ColorGateBinder {
+    explicit Gates(std::vector<platform::TrackSpline*>* b) : bound(b) {}
+    std::vector<platform::TrackSpline*>* bound;
+    void BindColorGate(platform::GameObject*, platform::TrackSpline* t) override { bound->push_back(t); }
+  } gateAnswer{&gates};
+  platform::Port<ColorGateBinder>::Registration gateRegistration;
 
   void LoadWithSegment(bool startFromEnd) {
-    PlayFieldHooks::bindColorGate = [this](platform::GameObject*, platform::TrackSpline* t) { gates.push_back(t); };
+    gateRegistration = platform::Port<ColorGateBinder>::Registration{gateAnswer};
     nlohmann::json segment = {{"kind", "obstacle"},
                               {"tubeMover", {{"speed", 0.2}, {"from", 0.1}, {"to", 0.9}, {"length", 0.1},
                                              {"startFromEnd", startFromEnd}}}};

@@ -12,7 +12,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
-#include "presentation/PoolManager.h"
+#include "pool/PoolManager.h"
 #include "shooter/HormingMissle.h"
 #include "shooter/InterceptorTemplates.h"
 #include "shooter/OnShootBallDestroyer.h"

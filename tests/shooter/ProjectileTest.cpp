@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
-#include "presentation/PoolManager.h"
+#include "pool/PoolManager.h"
 #include "shooter/ShooterScenario.h"
 
 namespace quorb::testing {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "app/PlayFieldPorts.h"
+#include "platform/events/Port.h"
 #include "shooter/ShooterScenario.h"
 
 namespace quorb::testing {
@@ -60,22 +62,24 @@ TEST_F(ShooterTest, TheColourCheckReplacesBallsOfColoursThatAreGone) {
   ASSERT_TRUE(sc.LoadStraight(GameMode::Classic));
   shooter().SetBallConfig(Plain(C::Red));
   shooter().SetNextBallConfig(Plain(C::Green));
-  shooter().CheckColorsByList({C::Green, C::Blue});
+  shooter().CheckColorsByList(std::vector{C::Green, C::Blue});
   EXPECT_EQ(shooter().ballConfig(), Plain(C::Green)) << "the next ball moves up";
   const C drawn = shooter().nextBallConfig().ballColor;
   EXPECT_TRUE(drawn == C::Green || drawn == C::Blue);
 
   shooter().SetBallConfig(Plain(C::Blue));
   shooter().SetNextBallConfig(Plain(C::Green));
-  shooter().CheckColorsByList({C::Blue, C::Green});
+  shooter().CheckColorsByList(std::vector{C::Blue, C::Green});
   EXPECT_EQ(shooter().ballConfig(), Plain(C::Blue));
   EXPECT_EQ(shooter().nextBallConfig(), Plain(C::Green));
   shooter().CheckColorsByList({});
   EXPECT_EQ(shooter().ballConfig(), Plain(C::Blue)) << "an empty list changes nothing";
 
-  // The play field's colour update reaches the shooter through its link.
+  // The play field's colour update reaches the shooter through the game's answers.
+  platform::GameObject::Create("PlayFieldPorts")->AddComponent<PlayFieldPorts>();
   shooter().SetBallConfig(Plain(C::Magenta));
-  PlayFieldHooks::checkColorsByList({C::Red});
+  const BallColor onlyRed[] = {C::Red};
+  platform::Port<ShooterLink>::Get().CheckColorsByList(onlyRed);
   EXPECT_EQ(shooter().ballConfig(), Plain(C::Red));
   EXPECT_EQ(shooter().nextBallConfig(), Plain(C::Red));
 }
@@ -121,7 +125,6 @@ TEST_F(ShooterTest, AShotInPlayLaunchesAndAdvancesTheBalls) {
   shots = 0;
   shooter().TryShoot();
   EXPECT_EQ(ActionShoot::ShootCount, 1);
-  EXPECT_EQ(PlayFieldHooks::shootCount(), 1);
   EXPECT_EQ(shots, 1);
   EXPECT_EQ(shooter().ballConfig(), next);
   ASSERT_EQ(shooter().currProjectiles.size(), 1u);

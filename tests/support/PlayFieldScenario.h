@@ -21,7 +21,10 @@
 #include "core/BallColoredComponentsList.h"
 #include "core/GameManager.h"
 #include "core/LevelTemplate.h"
-#include "core/PlayFieldHooks.h"
+#include "core/ports/PlayFieldAnalytics.h"
+#include "core/ports/SecondChancePanel.h"
+#include "core/ports/ShooterLink.h"
+#include "platform/events/Port.h"
 #include "core/PlayFieldSetup.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Engine.h"
@@ -29,9 +32,9 @@
 #include "platform/spline/PathCursor.h"
 #include "platform/spline/TrackSpline.h"
 #include "platform/tween/TweenSystem.h"
-#include "presentation/PoolManager.h"
-#include "progress/GameSceneLoader.h"
-#include "progress/LevelConfig.h"
+#include "pool/PoolManager.h"
+#include "levels/GameSceneLoader.h"
+#include "levels/LevelConfig.h"
 
 namespace quorb::testing {
 
@@ -39,24 +42,33 @@ class PlayFieldScenario {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  // Written by the play field's links, so declared before the engine.
+  // Written by the play field's questions, so declared before the engine.
   int secondChanceRequests = 0;
   std::vector<std::string> analytics;  // "name level=3 score=0 …"
   std::vector<BallColor> shooterColors;
+
+  // The scenario answers the play field's questions itself, for as long as it lives.
+  struct Answers : SecondChancePanel, PlayFieldAnalytics, ShooterLink {
+    PlayFieldScenario* scenario;
+    explicit Answers(PlayFieldScenario* s) : scenario(s) {}
+    void ShowSecondChancePanel() override { ++scenario->secondChanceRequests; }
+    void CustomEvent(std::string_view name, const AnalyticsContents& contents) override {
+      std::string line(name);
+      for (const auto& [k, v] : contents) line += " " + k + "=" + v;
+      scenario->analytics.push_back(line);
+    }
+    void CheckColorsByList(std::span<const BallColor> c) override { scenario->shooterColors.assign(c.begin(), c.end()); }
+  };
+  Answers answers{this};
+  platform::Port<SecondChancePanel>::Registration secondChanceAnswer{answers};
+  platform::Port<PlayFieldAnalytics>::Registration analyticsAnswer{answers};
+  platform::Port<ShooterLink>::Registration shooterAnswer{answers};
 
   platform::Engine engine;
   platform::TweenSystem tweens{engine};
 
   explicit PlayFieldScenario(std::uint64_t seed = 1) {
     platform::Random::InitState(seed);
-    PlayFieldHooks::Reset();
-    PlayFieldHooks::showSecondChancePanel = [this] { ++secondChanceRequests; };
-    PlayFieldHooks::customEvent = [this](std::string_view name, const PlayFieldHooks::AnalyticsContents& contents) {
-      std::string line(name);
-      for (const auto& [k, v] : contents) line += " " + k + "=" + v;
-      analytics.push_back(line);
-    };
-    PlayFieldHooks::checkColorsByList = [this](const std::vector<BallColor>& c) { shooterColors = c; };
     engine.CreateScene("Game");
     platform::GameObject* pool = platform::GameObject::Create("PoolManagerHost");
     pool->SetActive(false);
@@ -65,7 +77,6 @@ class PlayFieldScenario {
     PlayFieldSetup::RegisterCodeTemplates(engine.templates());
     PlayFieldSetup::Build(engine.ActiveScene(), Table());
   }
-  ~PlayFieldScenario() { PlayFieldHooks::Reset(); }
   PlayFieldScenario(const PlayFieldScenario&) = delete;
   PlayFieldScenario& operator=(const PlayFieldScenario&) = delete;
 

@@ -7,7 +7,6 @@
 #include "app/GameScene.h"
 #include "app/Runtime.h"
 #include "core/GameManager.h"
-#include "core/PlayFieldHooks.h"
 #include "core/PlayFieldSetup.h"
 #include "platform/app/Assets.h"
 #include "platform/random/Random.h"
@@ -26,7 +25,6 @@ struct Outcome {
 };
 
 Outcome Play(GameMode mode, int level, std::uint64_t seed, float maxSeconds) {
-  PlayFieldHooks::Reset();
   platform::Random::InitState(seed);
   platform::Screen::SetSize(540, 960);
   Outcome out;
@@ -55,7 +53,6 @@ Outcome Play(GameMode mode, int level, std::uint64_t seed, float maxSeconds) {
     engine.ApplicationQuit();
   }
   AutoPlayer::enabledForRun = false;
-  PlayFieldHooks::Reset();
   return out;
 }
 

@@ -1,6 +1,7 @@
 // The level's own screen over the shooting surface, pressed through the UI's pointer path.
 #include <gtest/gtest.h>
 
+#include "app/PlayFieldPorts.h"
 #include "platform/audio/AudioHub.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/time/Time.h"
@@ -11,7 +12,7 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "ui/LevelHudSetup.h"
-#include "ui/UIManager.h"
+#include "screens/UIManager.h"
 
 namespace quorb::testing {
 namespace {
@@ -49,6 +50,8 @@ class HudTest : public ::testing::Test {
   ShooterScenario sc;
   PlayFieldScenario& s = sc.s;
   platform::Canvas* hud = LevelHudSetup::Build(s.engine.ActiveScene());
+  // The game's own answers to the play field, as the game scene has them.
+  PlayFieldPorts* ports = GameObject::Create("PlayFieldPorts")->AddComponent<PlayFieldPorts>();
   GameObject* pauseButton = Find(hud->transform(), LevelHudSetup::PAUSE_BUTTON);
   GameObject* panel = Find(hud->transform(), LevelHudSetup::PAUSE_PANEL);
   GameObject* resumeButton = Find(hud->transform(), LevelHudSetup::RESUME_BUTTON);

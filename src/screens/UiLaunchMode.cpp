@@ -1,4 +1,4 @@
-#include "ui/UiLaunchMode.h"
+#include "screens/UiLaunchMode.h"
 
 namespace quorb {
 

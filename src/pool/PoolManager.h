@@ -12,7 +12,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
-#include "presentation/PoolSettings.h"
+#include "pool/PoolSettings.h"
 
 namespace quorb {
 

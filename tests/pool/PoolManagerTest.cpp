@@ -2,7 +2,7 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "presentation/PoolManager.h"
+#include "pool/PoolManager.h"
 
 namespace quorb::Pool {
 namespace {

@@ -6,16 +6,18 @@
 #include <utility>
 #include <vector>
 
+#include "app/PlayFieldPorts.h"
+#include "platform/events/Port.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "support/PlayFieldTest.h"
-#include "ui/OnGameStateStatusChanger.h"
-#include "ui/OnLoadingGameStateChanger.h"
-#include "ui/SkipProvider.h"
-#include "ui/UIManager.h"
-#include "ui/UISkipButton.h"
-#include "ui/UiButtonGameStateChange.h"
-#include "ui/UiLaunchMode.h"
+#include "screens/OnGameStateStatusChanger.h"
+#include "screens/OnLoadingGameStateChanger.h"
+#include "screens/SkipProvider.h"
+#include "screens/UIManager.h"
+#include "screens/UISkipButton.h"
+#include "screens/UiButtonGameStateChange.h"
+#include "screens/UiLaunchMode.h"
 
 namespace quorb::testing {
 namespace {
@@ -191,7 +193,8 @@ TEST_F(ScreenSwitchTest, ASecondUIManagerRemovesItselfAndTheFirstStaysInCharge) 
   EXPECT_EQ(UIManager::Instance, first);
 
   // The play field still reaches the first one's panel, and every state change closes it.
-  PlayFieldHooks::showSecondChancePanel();
+  Screen("PlayFieldPorts")->AddComponent<PlayFieldPorts>();
+  platform::Port<SecondChancePanel>::Get().ShowSecondChancePanel();
   EXPECT_TRUE(panel->activeSelf());
   Set(S::InGame);
   EXPECT_FALSE(panel->activeSelf());
@@ -202,7 +205,7 @@ TEST_F(ScreenSwitchTest, ASecondUIManagerRemovesItselfAndTheFirstStaysInCharge) 
   GameObject::Destroy(first->gameObject());
   s().RunFrames(1);
   EXPECT_EQ(UIManager::Instance, nullptr);
-  PlayFieldHooks::showSecondChancePanel();  // the link is back to its neutral answer
+  platform::Port<SecondChancePanel>::Get().ShowSecondChancePanel();  // no manager: nothing to show
 }
 
 TEST_F(ScreenSwitchTest, LoadingALevelEntersLoadingAndCoversTheLoad) {

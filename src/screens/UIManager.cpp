@@ -1,10 +1,9 @@
-#include "ui/UIManager.h"
+#include "screens/UIManager.h"
 
 #include "core/GameManager.h"
-#include "core/PlayFieldHooks.h"
 #include "platform/audio/AudioHub.h"
 #include "platform/log/Log.h"
-#include "progress/GameSceneLoader.h"
+#include "levels/GameSceneLoader.h"
 
 namespace quorb {
 
@@ -17,9 +16,6 @@ void UIManager::Awake() {
   }
   Instance = this;
   stateSubscription = GameManager::gameStateChanged.Subscribe(this, &UIManager::OnGameStateChanged);
-  PlayFieldHooks::showSecondChancePanel = [] {
-    if (Instance) Instance->ShowSecondChancePanel();
-  };
 }
 
 void UIManager::OnEnable() {
@@ -31,7 +27,6 @@ void UIManager::OnDisable() { loadStartSubscription.Unsubscribe(); }
 void UIManager::OnDestroy() {
   if (Instance != this) return;
   Instance = nullptr;
-  PlayFieldHooks::showSecondChancePanel = [] {};
 }
 
 void UIManager::OnGameStateChanged(GameState, GameState) {

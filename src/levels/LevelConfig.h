@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameManagerMode.h"
-#include "progress/GameMode.h"
+#include "levels/GameManagerMode.h"
+#include "levels/GameMode.h"
 
 namespace quorb {
 

@@ -1,4 +1,4 @@
-#include "core/ContentReader.h"
+#include "levels/ContentReader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "ui/OnLoadingGameStateChanger.h"
+#include "screens/OnLoadingGameStateChanger.h"
 
-#include "progress/GameSceneLoader.h"
+#include "levels/GameSceneLoader.h"
 
 namespace quorb {
 

@@ -1,4 +1,4 @@
-#include "ui/UiButtonGameStateChange.h"
+#include "screens/UiButtonGameStateChange.h"
 
 #include "core/GameManager.h"
 #include "platform/scene/GameObject.h"

@@ -1,11 +1,14 @@
-#include "progress/GameSceneLoader.h"
+#include "levels/GameSceneLoader.h"
 
-#include "core/PlayFieldHooks.h"
+#include "levels/ColorGateBinder.h"
+#include "platform/events/Port.h"
 #include "platform/log/Log.h"
 #include "platform/spline/SplineUser.h"
 #include "platform/spline/TrackSpline.h"
 
 namespace quorb {
+
+using platform::Port;
 
 using platform::GameObject;
 
@@ -47,7 +50,7 @@ void GameSceneLoader::PlaceObstacle(GameObject* obstacle, GameObject* level) {
     user->SetTrack(first);
     user->Rebuild();
   }
-  PlayFieldHooks::bindColorGate(obstacle, first);
+  Port<ColorGateBinder>::Get().BindColorGate(obstacle, first);
 }
 
 }  // namespace quorb

@@ -1,4 +1,4 @@
-#include "presentation/PoolSettings.h"
+#include "pool/PoolSettings.h"
 
 #include <filesystem>
 

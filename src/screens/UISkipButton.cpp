@@ -1,8 +1,8 @@
-#include "ui/UISkipButton.h"
+#include "screens/UISkipButton.h"
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
-#include "ui/SkipProvider.h"
+#include "screens/SkipProvider.h"
 
 namespace quorb {
 

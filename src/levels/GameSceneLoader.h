@@ -2,7 +2,7 @@
 #include "platform/events/Event.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
-#include "progress/LevelConfig.h"
+#include "levels/LevelConfig.h"
 
 namespace quorb {
 

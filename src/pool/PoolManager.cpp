@@ -1,4 +1,4 @@
-#include "presentation/PoolManager.h"
+#include "pool/PoolManager.h"
 
 #include <algorithm>
 

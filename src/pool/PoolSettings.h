@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/ObjectPoolEntry.h"
+#include "pool/ObjectPoolEntry.h"
 
 namespace quorb {
 

@@ -1,4 +1,4 @@
-#include "ui/OnGameStateStatusChanger.h"
+#include "screens/OnGameStateStatusChanger.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/GameManagerMode.h"
+#include "levels/GameManagerMode.h"
 
 namespace quorb {
 

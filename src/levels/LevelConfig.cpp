@@ -1,6 +1,6 @@
-#include "progress/LevelConfig.h"
+#include "levels/LevelConfig.h"
 
-#include "core/ContentReader.h"
+#include "levels/ContentReader.h"
 #include "platform/app/Assets.h"
 
 namespace quorb {

@@ -1,4 +1,4 @@
-#include "ui/SkipProvider.h"
+#include "screens/SkipProvider.h"
 
 namespace quorb {
 

@@ -1,0 +1,14 @@
+#include "core/ports/LevelInPlay.h"
+
+#include "core/PlayFieldSetup.h"
+
+namespace quorb {
+
+int LevelInPlay::CurrentLevelNumber() const {
+  const auto level = PlayFieldSetup::LevelInPlay();
+  return level ? level->second : 1;
+}
+
+const LevelConfig* LevelInPlay::CurrentLevel() const { return PlayFieldSetup::LevelRecordInPlay(); }
+
+}  // namespace quorb
