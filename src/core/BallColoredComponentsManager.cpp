@@ -22,8 +22,8 @@ namespace {
 const BallColoredComponents kNoRow{};
 
 // The effects of a projectile template, if it carries the projectile component. A template is
-// a recipe, not an object: it is built once under an inactive holder, so that nothing of the
-// copy wakes up, read, and thrown away.
+// a recipe, not an object, so one copy is built under an inactive holder (nothing of it wakes
+// up), read and thrown away.
 std::optional<ProjectileParticles> ParticlesOf(const std::string& projectileTemplate, platform::Scene* scene) {
   platform::Engine* engine = platform::Engine::Current();
   if (!engine || !engine->templates().Has(projectileTemplate)) return std::nullopt;
@@ -40,7 +40,7 @@ std::optional<ProjectileParticles> ParticlesOf(const std::string& projectileTemp
 
 void BallColoredComponentsManager::Awake() {
   _ballColoredComponentsList = &ballColoredComponentsList;
-  // Rows of one colour family share a projectile: read each template once.
+  // Rows often share a projectile template: each is read once.
   std::vector<std::pair<std::string, std::optional<ProjectileParticles>>> projectiles;
   for (BallColoredComponents& row : ballColoredComponentsList.ballColoredComponents) {
     if (!row.projectileTemplate.Template.empty()) {
