@@ -14,8 +14,10 @@
 #include "pool/PoolManager.h"
 #include "shooter/InterceptorTemplates.h"
 #include "shooter/ShooterSetup.h"
+#include "shooter/UIShootButton.h"
 #include "tools/AutoPlayer.h"
 #include "ui/LevelHudSetup.h"
+#include "screens/OnGameStateStatusChanger.h"
 
 namespace quorb {
 
@@ -56,6 +58,19 @@ void BuildCameraAndLight(platform::Scene& scene) {
   light->intensity = 1.0f;
 }
 
+// The shooting surface takes presses only while a level starts or is in play, as the level's
+// own screen shows: a tap in the menu or during a load would reach the shooter, whose shot
+// event makes the level's intro runner start play before the level has started.
+void TieShootSurfaceToPlay(platform::Scene& scene) {
+  if (!UIShootButton::Instance) return;
+  GameObject* holder = GameObject::Create("ShootSurfaceSwitch", &scene);
+  holder->SetActive(false);
+  auto* inPlay = holder->AddComponent<OnGameStateStatusChanger>();
+  inPlay->gameStates = {GameState::LevelStarting, GameState::InGame};
+  inPlay->targetObjects = {UIShootButton::Instance->gameObject()};
+  holder->SetActive(true);  // applies the state the game is in
+}
+
 }  // namespace
 
 void GameScene::BuildGame(platform::Scene& scene) {
@@ -70,10 +85,15 @@ void GameScene::BuildGame(platform::Scene& scene) {
   pool->SetActive(true);
   // The shooter stands before the play field, so it hears the first level's tracks.
   ShooterSetup::Build(scene);
-  PlayFieldSetup::Build(scene);
+  TieShootSurfaceToPlay(scene);
   // The level's own screen lies over the shooting surface.
   LevelHudSetup::Build(scene);
-  // The built-in player plays one level; people go on to the next.
+  // The play field loads the requested level at once, so everything that answers a load stands
+  // before it, above all the screens' manager, which enters Loading (the statistics are saved
+  // on that state).
+  PlayFieldSetup::Build(scene);
+  // The built-in player plays one level; people go on to the next. It comes after the play
+  // field, so each frame it aims at where the chains stand after that frame's step.
   if (AutoPlayer::enabledForRun)
     GameObject::Create("AutoPlayer", &scene)->AddComponent<AutoPlayer>();
   else

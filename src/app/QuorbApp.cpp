@@ -9,8 +9,8 @@
 #include "app/GameScene.h"
 #include "app/Runtime.h"
 #include "app/PlayFieldStatus.h"
+#include "app/RunResult.h"
 #include "app/StatusLine.h"
-#include "core/GameManager.h"
 #include "core/PlayFieldSetup.h"
 #include "shooter/ActionShoot.h"
 #include "tools/AutoPlayer.h"
@@ -64,7 +64,7 @@ bool StartServices(const CommandLine& cmd, std::string* error) {
 }
 
 void AddCoreStatus(platform::Engine& engine) {
-  // The frames really run: an autoplay run stops when its level ends.
+  // The frames really run: a headless run stops when its level ends.
   StatusLine::Add("frames", [&engine] { return engine.time().frameCount; });
   StatusLine::Add("state", [] { return "Menu"; });
   StatusLine::Add("time", [&engine] { return engine.time().time; });
@@ -80,22 +80,6 @@ void RequestStartLevel(const CommandLine& cmd, bool byDefault) {
   PlayFieldSetup::RequestLevel(mode, cmd.level > 0 ? cmd.level : 1);
 }
 
-// How the level of a run ended ("won", "lost" or not yet) and the game time it took.
-struct RunResult {
-  const char* result = nullptr;
-  float gameTime = 0;
-  platform::Subscription subscription;
-
-  void Listen(platform::Engine& engine) {
-    subscription = GameManager::gameStateChanged.Subscribe([this, &engine](GameState, GameState next) {
-      if (result) return;
-      if (next == GameState::LevelComplete) result = "won";
-      if (next == GameState::GameOver) result = "lost";
-      if (result) gameTime = engine.time().time;
-    });
-  }
-};
-
 void StartGame(platform::Engine& engine, const CommandLine& cmd, bool levelByDefault) {
   AutoPlayer::enabledForRun = cmd.autoplay;
   GameScene::Register(engine);
@@ -103,17 +87,17 @@ void StartGame(platform::Engine& engine, const CommandLine& cmd, bool levelByDef
   engine.LoadScene(GameScene::START_SCENE);
 }
 
-// The status line of a run: the core facts, the play field's, and how the first level ended.
+// The status line of a run: the core facts, the play field's, and how the last level ended.
 void AddRunStatus(platform::Engine& engine, RunResult& run) {
   AddCoreStatus(engine);
   PlayFieldStatus::Register();
-  run.Listen(engine);
+  run.Listen(engine.time());
   StatusLine::Add("result", [&run]() -> nlohmann::json {
-    if (run.result) return run.result;
+    if (run.result()) return run.result();
     return nullptr;
   });
   StatusLine::Add("shots", [] { return ActionShoot::ShootCount; });
-  StatusLine::Add("gameTime", [&run, &engine] { return run.result ? run.gameTime : engine.time().time; });
+  StatusLine::Add("gameTime", [&run] { return run.gameTime(); });
 }
 
 void PrintRunStatus() {
@@ -129,9 +113,10 @@ int RunHeadless(CommandLine cmd) {
   platform::Engine& engine = runtime.engine();
   RunResult run;
   AddRunStatus(engine, run);
-  // The built-in player plays one level: the run ends with it.
+  // A headless run plays one level, with the bot or without: it ends with it, before a next
+  // level could start and hide how this one went.
   StartGame(engine, cmd, cmd.autoplay);
-  for (int i = 0; i < cmd.frames && !(cmd.autoplay && run.result); ++i) engine.Frame(kFixedStep);
+  for (int i = 0; i < cmd.frames && !run.ended(); ++i) engine.Frame(kFixedStep);
   engine.ApplicationQuit();
   PrintRunStatus();
   return 0;
@@ -187,7 +172,7 @@ int RunWindow(const CommandLine& cmd) {
     window->Swap();
   }
   engine.ApplicationQuit();
-  // Closing the window ends the run like a headless one: with how its first level went.
+  // Closing the window ends the run like a headless one: with how its last level went.
   PrintRunStatus();
   return 0;
 }

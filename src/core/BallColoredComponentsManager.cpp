@@ -1,22 +1,63 @@
 #include "core/BallColoredComponentsManager.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ProjectileParticles.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "pool/PoolManager.h"
 
 namespace quorb {
 
+using platform::GameObject;
+
 const BallColoredComponentsList* BallColoredComponentsManager::_ballColoredComponentsList = nullptr;
 
 namespace {
+
 const BallColoredComponents kNoRow{};
+
+// The effects of a projectile template, if it carries the projectile component. A template is
+// a recipe, not an object, so one copy is built under an inactive holder (nothing of it wakes
+// up), read and thrown away.
+std::optional<ProjectileParticles> ParticlesOf(const std::string& projectileTemplate, platform::Scene* scene) {
+  platform::Engine* engine = platform::Engine::Current();
+  if (!engine || !engine->templates().Has(projectileTemplate)) return std::nullopt;
+  GameObject* holder = GameObject::Create("ProjectileTemplateProbe", scene);
+  holder->SetActive(false);
+  std::optional<ProjectileParticles> found;
+  if (GameObject* copy = GameObject::Instantiate(projectileTemplate, {}, {}, holder->transform()))
+    if (const auto* particles = copy->GetComponent<ProjectileParticles>()) found = *particles;
+  GameObject::Destroy(holder);
+  return found;
+}
+
 }  // namespace
 
 void BallColoredComponentsManager::Awake() {
   _ballColoredComponentsList = &ballColoredComponentsList;
+  // Rows often share a projectile template: each is read once.
+  std::vector<std::pair<std::string, std::optional<ProjectileParticles>>> projectiles;
   for (BallColoredComponents& row : ballColoredComponentsList.ballColoredComponents) {
     if (!row.projectileTemplate.Template.empty()) {
-      Pool::PoolManager::AddPoolEntry(row.projectileTemplate.Template, row.projectileTemplate.Count);
-      // A projectile brings its own impact effect as the explosion; that needs the projectile
-      // component, which this table does not see, so such rows keep the explosion they name.
+      const ObjectPoolEntry& projectile = row.projectileTemplate;
+      Pool::PoolManager::AddPoolEntry(projectile.Template, projectile.Count);
+      auto known = std::find_if(projectiles.begin(), projectiles.end(),
+                                [&](const auto& p) { return p.first == projectile.Template; });
+      if (known == projectiles.end())
+        known = projectiles.insert(projectiles.end(),
+                                   {projectile.Template, ParticlesOf(projectile.Template, gameObject()->scene())});
+      // A ball fired as this projectile bursts, when removed, as the projectile bursts on impact.
+      if (const std::optional<ProjectileParticles>& particles = known->second) {
+        for (const std::string* effect : {&particles->impactParticle, &particles->muzzleParticle,
+                                          &particles->projectileParticle})
+          if (!effect->empty()) Pool::PoolManager::AddPoolEntry(*effect, projectile.Count);
+        row.explosionTemplate = particles->impactParticle;
+      }
     } else {
       row.explosionTemplate = row.colorChangedTemplate.Template;
     }

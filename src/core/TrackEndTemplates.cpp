@@ -8,6 +8,7 @@
 #include "core/SplineEndController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -104,6 +105,11 @@ void TrackEndTemplates::BuildHead(GameObject& root) {
   body->transform()->SetLocalScale(Vec3::One() * kHeadScale);
   GameObject* head = Part(*body, "DragonHeadMesh", Vec3{0, 0, 0.35f}, Vec3{0.9f, 0.8f, 0.8f},
                           platform::BuiltinMesh::Sphere, headLook);
+  // Shots can strike the head: a collider with no body follows it and pushes nothing, the unit
+  // sphere's radius scaled with the mesh (by its widest axis). It goes with the mesh when the
+  // head bursts.
+  head->tag = DRAGON_TAG;
+  head->AddComponent<platform::SphereCollider>();
 
   std::vector<platform::Transform*> claws;
   GameObject* upper = Pivot(*head, "ClawUpper", Vec3{0, 0.12f, -0.3f});

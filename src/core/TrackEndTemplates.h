@@ -11,6 +11,8 @@ class TemplateRegistry;
 class TrackEndTemplates {
  public:
   static constexpr const char* DANGER_TUBE = "DangerTube";
+  // The tag of the head's collider: a shot that strikes it races the chains briefly.
+  static constexpr const char* DRAGON_TAG = "Dragon";
 
   static void Register(platform::TemplateRegistry& templates);
   // The head at the end of its track, facing the oncoming chain, with a danger tube along the

@@ -4,6 +4,7 @@
 
 #include "core/Ball.h"
 #include "core/GameManager.h"
+#include "core/TrackEndTemplates.h"
 #include "platform/audio/AudioHub.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/SphereCollider.h"
@@ -21,7 +22,6 @@ using platform::GameObject;
 using platform::Vec3;
 
 namespace {
-constexpr const char* kDragonTag = "Dragon";
 constexpr const char* kDragonSound = "vfx_dragon_exploded";
 
 // A pooled copy of the template, or a new one when the pool has none.
@@ -88,7 +88,7 @@ void PyrelProjectileScript::Update() {
 
 void PyrelProjectileScript::OnCollisionEnter(const platform::Collision& collision) {
   if (triggered || exploded) return;
-  if (collision.CompareTag(kDragonTag)) {
+  if (collision.CompareTag(TrackEndTemplates::DRAGON_TAG)) {
     if (platform::AudioHub* audio = platform::AudioHub::Instance()) audio->PlaySound(kDragonSound, 0.5f);
     if (GameManager::Instance) GameManager::Instance->ShortSpeedUp();
   }

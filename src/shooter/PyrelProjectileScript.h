@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/BallConfig.h"
+#include "core/ProjectileParticles.h"
 #include "platform/events/Event.h"
 #include "platform/events/Subscription.h"
 #include "platform/math/Vec3.h"
@@ -24,7 +25,9 @@ class Transform;
 // track riding on it, and turns its first contact with a chain ball into a hit report (the
 // struck track and the distance of the hit from that track's start). Then it bursts and goes
 // back to the pool.
-class PyrelProjectileScript : public platform::Component {
+// Its trail, muzzle flash and impact templates (`projectileParticle`, `muzzleParticle`,
+// `impactParticle`) come with ProjectileParticles.
+class PyrelProjectileScript : public platform::Component, public ProjectileParticles {
  public:
   // distance along the track, the fired ball, its look, the struck track (nullptr: none).
   platform::Event<float, BallConfig, platform::Transform*, platform::TrackSpline*> OnBallDetonated;
@@ -33,9 +36,6 @@ class PyrelProjectileScript : public platform::Component {
   float colliderRadius = 1;   // given to the sphere collider on creation
   float collideOffset = 0.15f;
   bool activateAnyway = false;  // bonus projectiles: every contact reports and bursts
-  std::string projectileParticle;  // trail template
-  std::string muzzleParticle;      // flash at the gun; empty for none
-  std::string impactParticle;      // burst at a contact
   // Size of the fired ball's look in flight: the looks come from the pool at their template's
   // size, and a chain ball's own scale is what makes them ball-sized there.
   float ballVisualScale = 1;

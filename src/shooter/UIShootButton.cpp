@@ -31,6 +31,9 @@ void UIShootButton::OnEnable() {
 
 void UIShootButton::OnDisable() {
   if (playerTransf) playerTransf->SetLocalRotation(platform::Quat::Identity());
+  // A finger held when the surface goes (the level left play) is lifted over nothing: its
+  // release never comes here, so it must not stay armed for a later one.
+  ActionShoot::Aiming = false;
 }
 
 platform::Camera* UIShootButton::camLink() {

@@ -107,6 +107,24 @@ TEST_F(AimingTest, TheBottomStripDoesNotFire) {
   EXPECT_EQ(ActionShoot::ShootCount, 0);
 }
 
+TEST_F(AimingTest, APressHeldWhileTheSurfaceGoesArmsNoLaterRelease) {
+  Play(GameMode::NewOrder);
+  s.RunSeconds(0.5f);
+  platform::GameObject* surface = UIShootButton::Instance->gameObject();
+  sc.Press({270, 500});
+  s.RunFrames(1);
+  surface->SetActive(false);  // the level leaves play under the finger
+  sc.Release({270, 500});     // lifted over nothing
+  s.RunFrames(1);
+  surface->SetActive(true);
+  // The next press lands in the ignored strip: only a press of its own could arm a shot.
+  sc.Press({270, 960 * 0.05f});
+  s.RunFrames(1);
+  sc.Release({270, 960 * 0.05f});
+  s.RunFrames(1);
+  EXPECT_EQ(ActionShoot::ShootCount, 0);
+}
+
 TEST_F(AimingTest, TheAimLineRestsShortAndReachesOutWhileAiming) {
   Play(GameMode::NewOrder);
   s.ClearChains();

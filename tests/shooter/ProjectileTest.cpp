@@ -138,5 +138,36 @@ TEST_F(ProjectileTest, AShotThatMeetsNothingExpiresAfterThreeSeconds) {
   EXPECT_TRUE(sc.shooter().currProjectiles.empty());
 }
 
+// The head at a track's end: a shot that strikes it races the chains briefly and bursts.
+TEST(HeadShotTest, AShotAtTheHeadSpeedsTheChainsUpAndBursts) {
+  ShooterScenario sc;
+  PlayFieldScenario& s = sc.s;
+  // One track that ends in view above the gun, so that its head stands in the line of fire.
+  nlohmann::json t;
+  t["tracks"] = {{{"points", {{-20, 6, 0}, {0, 6, 0}}}}};
+  t["introRunner"] = {{"delay", 2.0f}, {"speed", 20}, {"points", {{0, 5, 0}, {2, 5, 0}}}};
+  ASSERT_TRUE(s.Load(R"({"ballCount": 30, "colors": 3})", t.dump(), 1, nullptr, GameMode::NewOrder));
+  ASSERT_TRUE(s.StartPlay());
+  s.Freeze();
+  s.ClearChains();
+  s.RunSeconds(0.5f);  // past the shot interval
+  ASSERT_FALSE(s.gm().IsLineSpeedingUp());
+
+  const int impactsBefore = Pool::PoolManager::SpareCount(ShooterSetup::IMPACT_TEMPLATE);
+  const platform::Vec2 under = sc.Screen({0.5f, 0, 0});  // the gun slides under the head and fires up
+  sc.Press(under);
+  s.RunFrames(1);
+  sc.Release(under);
+  s.RunFrames(1);
+  PyrelProjectileScript* p = sc.LastProjectile();
+  ASSERT_NE(p, nullptr);
+  platform::GameObject* visual = p->ballVisual();
+  ASSERT_TRUE(s.RunUntil([p] { return p->Exploded(); }, 1.0f)) << "the shot meets the head";
+  EXPECT_TRUE(s.gm().IsLineSpeedingUp()) << "a hit on the head races the chains";
+  EXPECT_LT(Pool::PoolManager::SpareCount(ShooterSetup::IMPACT_TEMPLATE), impactsBefore) << "an impact effect";
+  EXPECT_FALSE(visual->activeSelf()) << "the look went back to the pool";
+  EXPECT_TRUE(s.chain(0).empty()) << "nothing was inserted";
+}
+
 }  // namespace
 }  // namespace quorb::testing
