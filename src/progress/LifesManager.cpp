@@ -70,9 +70,10 @@ void LifesManager::AddInfinityLifesForMinutes(std::int32_t minutes) {
   if (lifesCount < MAX_LIFES) SetLifesCount(MAX_LIFES);
   const TimeSpan length = TimeSpan::FromMinutes(minutes);
   Log::Info("[LifesManager] Unlimited lives for " + std::to_string(length.TotalHours()) + " hours");
-  // A stored end is extended, even one in the past.
-  const TimeSpan from = _staticLifesInfinityBeforeCooldown == TimeSpan::Zero() ? clock->Now()
-                                                                               : _staticLifesInfinityBeforeCooldown;
+  // A running period is extended. One that has ended (or none) starts from now: added to an end
+  // long past, the minutes granted would be worth nothing.
+  const TimeSpan now = clock->Now();
+  const TimeSpan from = std::max(now, _staticLifesInfinityBeforeCooldown);
   _staticLifesInfinityBeforeCooldown = SaturatedSum(from, length);
   Log::Info("[LifesManager] Unlimited lives until hour " +
             std::to_string(_staticLifesInfinityBeforeCooldown.TotalHours()));
