@@ -8,6 +8,7 @@
 #include "EconomyTestSupport.h"
 #include "core/GameManager.h"
 #include "core/UpdateProvider.h"
+#include "progress/LocalWallClock.h"
 
 namespace quorb::testing {
 namespace {
@@ -231,6 +232,18 @@ TEST_F(LifesManagerTest, AClockSetBackNeitherHandsOutLivesNorLocksThem) {
   clock.Advance(Minutes(30));
   Frame();
   EXPECT_EQ(lifes->LifesCount(), 5);
+}
+
+TEST(LocalWallClockTest, MomentsAreTicksOfTheLocalTimeSinceYearOne) {
+  // 1 January 2020 and 2100, 00:00, as moments.
+  constexpr TimeSpan from2020 = TimeSpan::FromTicks(637'134'336'000'000'000);
+  constexpr TimeSpan from2100 = TimeSpan::FromTicks(662'380'416'000'000'000);
+  const TimeSpan now = LocalWallClock::Default().Now();
+  EXPECT_GT(now, from2020);
+  EXPECT_LT(now, from2100);
+  // A shifted clock runs the given time ahead.
+  const TimeSpan ahead = LocalWallClock(Minutes(31)).Now() - LocalWallClock().Now();
+  EXPECT_NEAR(ahead.TotalMinutes(), 31, 1.0 / 60);
 }
 
 }  // namespace
