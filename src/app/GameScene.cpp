@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "pool/PoolManager.h"
+#include "scoring/ScoringSetup.h"
 #include "shooter/InterceptorTemplates.h"
 #include "shooter/ShooterSetup.h"
 #include "shooter/UIShootButton.h"
@@ -29,6 +30,7 @@ void GameScene::Register(platform::Engine& engine) {
   PlayFieldSetup::RegisterTemplates(engine);
   ShooterSetup::RegisterTemplates(engine.templates());
   InterceptorTemplates::Register(engine.templates());
+  ScoringSetup::RegisterTemplates(engine.templates());
 }
 
 void GameScene::BuildStart(platform::Scene& scene) {
@@ -83,6 +85,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
   const std::string settings = platform::Assets::File("tables/pool_settings.json");
   if (!platform::Assets::Path().empty()) pm->poolSettings = PoolSettings::LoadIfPresent(settings);
   pool->SetActive(true);
+  ScoringSetup::Build(scene);
   // The shooter stands before the play field, so it hears the first level's tracks.
   ShooterSetup::Build(scene);
   TieShootSurfaceToPlay(scene);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -20,6 +21,10 @@
 #include "platform/window/Window.h"
 #include "progress/GameDataStorageManager.h"
 #include "progress/GameStatisticsManager.h"
+#include "progress/LifesManager.h"
+#include "progress/LocalWallClock.h"
+#include "progress/MoneyManager.h"
+#include "scoring/ScoreManager.h"
 #include "platform/app/Assets.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -43,9 +48,33 @@ int Fail(const std::string& line) {
   return kExitUsage;
 }
 
+// Moves the lives' clock of a whole run by this many minutes (tests of lives that come back
+// while the game is closed); unset, the real local clock.
+constexpr const char* kClockOffsetVariable = "QUORB_CLOCK_OFFSET_MINUTES";
+
+platform::TimeSpan ClockOffset() {
+  const char* text = std::getenv(kClockOffsetVariable);
+  if (!text || !*text) return platform::TimeSpan::Zero();
+  char* end = nullptr;
+  const double minutes = std::strtod(text, &end);
+  if (*end != '\0') {
+    Log::Warning(std::string(kClockOffsetVariable) + " is not a number of minutes: " + text);
+    return platform::TimeSpan::Zero();
+  }
+  return platform::TimeSpan::FromMinutes(minutes);
+}
+
+// The managers of the player's saved progress, for the life of a run.
+struct ProgressManagers {
+  LocalWallClock clock{ClockOffset()};
+  std::optional<LifesManager> lifes;
+  std::optional<MoneyManager> money;
+  std::optional<GameStatisticsManager> statistics;
+};
+
 // Data folder, log file, content folder and both settings stores: everything a run needs
 // before its first scene.
-bool StartServices(const CommandLine& cmd, std::string* error) {
+bool StartServices(const CommandLine& cmd, std::string* error, ProgressManagers& progress) {
   if (!platform::DataFolder::Init(cmd.dataDir, error)) return false;
   if (!Log::SetFile(platform::DataFolder::File("quorb.log"))) {
     *error = "cannot write the log file in " + platform::DataFolder::Path();
@@ -59,7 +88,9 @@ bool StartServices(const CommandLine& cmd, std::string* error) {
   platform::Random::InitState(cmd.seed ? *cmd.seed : static_cast<std::uint64_t>(std::time(nullptr)));
   // The saved record first; the managers that copy their values from it start after it.
   GameDataStorageManager::Initialize();
-  GameStatisticsManager::Initialize();
+  progress.lifes.emplace(progress.clock);
+  progress.money.emplace();
+  progress.statistics.emplace();
   return true;
 }
 
@@ -98,6 +129,11 @@ void AddRunStatus(platform::Engine& engine, RunResult& run) {
   });
   StatusLine::Add("shots", [] { return ActionShoot::ShootCount; });
   StatusLine::Add("gameTime", [&run] { return run.gameTime(); });
+  StatusLine::Add("score", [] { return ScoreManager::Instance ? ScoreManager::Instance->levelScores() : 0; });
+  StatusLine::Add("stars",
+                  [] { return ScoreManager::Instance ? ScoreManager::Instance->GetStarsCountFromTotalBalls() : 0; });
+  StatusLine::Add("gold", [] { return MoneyManager::Instance ? MoneyManager::Instance->MoneyAmount() : 0; });
+  StatusLine::Add("lives", [] { return LifesManager::Instance ? LifesManager::Instance->LifesCount() : 0; });
 }
 
 void PrintRunStatus() {
@@ -189,7 +225,8 @@ int QuorbApp::Main(int argc, char** argv) {
   }
   // Headless stdout carries the status line for bots; info lines still reach the log file.
   if (cmd.headless) Log::SetStderrLevel(platform::LogLevel::Warning);
-  if (!StartServices(cmd, &error)) return Fail(error);
+  ProgressManagers progress;
+  if (!StartServices(cmd, &error, progress)) return Fail(error);
   if (cmd.headless) return RunHeadless(cmd);
   if (!cmd.screenshot.empty()) return RunScreenshot(cmd);
   return RunWindow(cmd);

@@ -6,7 +6,6 @@
 #include "platform/app/AppInfo.h"
 #include "platform/log/Log.h"
 #include "progress/EmptyStorage.h"
-#include "progress/SaveSources.h"
 #include "progress/VersionNumber.h"
 
 namespace quorb {
@@ -79,21 +78,7 @@ void GameDataStorageManager::InitialSave() {
 void GameDataStorageManager::Save() {
   Log::Info("[GameProgressStorage] Save");
   GameProgressData& d = LoadedGameProgressData;
-  if (SaveSources::goldAmount) d.goldAmount = SaveSources::goldAmount();
-  if (SaveSources::currentLevelNumber) {
-    d.lastPlayedLevelNewOrder = std::max(1, SaveSources::currentLevelNumber(GameMode::NewOrder));
-    d.lastPlayedLevelClassic = std::max(1, SaveSources::currentLevelNumber(GameMode::Classic));
-  }
-  if (SaveSources::lifesCount) d.lifesCount = SaveSources::lifesCount();
-  if (SaveSources::lifesCooldown) d.lifesCooldown = SaveSources::lifesCooldown();
-  if (SaveSources::lifesInfinityCooldown) d.lifesInfinityCooldown = SaveSources::lifesInfinityCooldown();
-  if (SaveSources::freeGameModeSwitch) d.freeGameModeSwitch = SaveSources::freeGameModeSwitch();
-  if (SaveSources::currentGameMode) d.currentGameMode = SaveSources::currentGameMode();
-  if (SaveSources::lifes) d.lifes = SaveSources::lifes();
-  if (SaveSources::chestStarsCount) d.chestStarsCount = SaveSources::chestStarsCount();
-  if (SaveSources::nextLevelChestOpenValue) d.nextLevelChestOpenValue = SaveSources::nextLevelChestOpenValue();
-  if (SaveSources::permanentInventory) d.permanentInventory = SaveSources::permanentInventory();
-  if (SaveSources::statistic) d.statistic = SaveSources::statistic();
+  for (const SaveSource* source : saveSources) source->WriteSavedValues(d);
   for (GameDataStorage* store : storageGroup) {
     if (store->IsAvailable()) store->WriteObject(d);
   }
@@ -132,12 +117,27 @@ void GameDataStorageManager::Migration() {
   d.appVersion = appVersion;
 }
 
+SaveRegistration GameDataStorageManager::AddSaveSource(const SaveSource& source) {
+  saveSources.push_back(&source);
+  return SaveRegistration(&source);
+}
+
+void GameDataStorageManager::RemoveSaveSource(const SaveSource* source) {
+  std::erase(saveSources, source);
+}
+
 std::int32_t GameDataStorageManager::GetLevelNumberByGameMode(GameMode gameMode) {
   switch (gameMode) {
     case GameMode::Classic: return LoadedGameProgressData.lastPlayedLevelClassic;
     case GameMode::NewOrder: return LoadedGameProgressData.lastPlayedLevelNewOrder;
   }
   return 1;
+}
+
+void GameDataStorageManager::WriteCurrentLevelNumbers(GameProgressData& record, std::int32_t newOrder,
+                                                      std::int32_t classic) {
+  record.lastPlayedLevelNewOrder = std::max(1, newOrder);
+  record.lastPlayedLevelClassic = std::max(1, classic);
 }
 
 std::unique_ptr<GameDataStorage> GameDataStorageManager::InitCloudStorage() { return std::make_unique<EmptyStorage>(); }

@@ -11,6 +11,8 @@
 #include "progress/GameDataStorage.h"
 #include "levels/GameMode.h"
 #include "progress/GameProgressData.h"
+#include "progress/SaveRegistration.h"
+#include "progress/SaveSource.h"
 
 namespace quorb {
 
@@ -23,11 +25,15 @@ class GameDataStorageManager {
   static void Load();
   // Replaces the record in memory with a fresh one and writes it.
   static void InitialSave();
-  // Gathers the live values from their owners (see SaveSources) and writes the record.
+  // Gathers the live values from the registered owners and writes the record.
   static void Save();
+  // Every save from now on takes `source`'s values, until the registration ends.
+  static SaveRegistration AddSaveSource(const SaveSource& source);
   // Upgrades a record written by an older app version; the next Save writes it.
   static void Migration();
   static std::int32_t GetLevelNumberByGameMode(GameMode gameMode);
+  // How the owner of the current levels writes them: never below level 1.
+  static void WriteCurrentLevelNumbers(GameProgressData& record, std::int32_t newOrder, std::int32_t classic);
   static std::unique_ptr<GameDataStorage> InitCloudStorage();
 
   // The record in memory; every manager reads its start values from here.
@@ -43,7 +49,15 @@ class GameDataStorageManager {
   static inline std::vector<GameDataStorage*> storageGroup{fileStorage.get()};
 
   // Back to the state of a new process, with `file` (or a new FileStorage) as the file store.
+  // The owners' registrations are theirs to end.
   static void ResetForTests(std::unique_ptr<GameDataStorage> file = nullptr);
+
+ private:
+  friend class SaveRegistration;
+  static void RemoveSaveSource(const SaveSource* source);
+
+  // In registration order; each owner writes only its own fields.
+  static inline std::vector<const SaveSource*> saveSources;
 };
 
 }  // namespace quorb

@@ -2,20 +2,25 @@
 
 #include "core/GameManager.h"
 #include "progress/GameDataStorageManager.h"
-#include "progress/SaveSources.h"
 
 namespace quorb {
 
-void GameStatisticsManager::Initialize() {
-  dataLoaded = GameDataStorageManager::OnDataLoaded.Subscribe([] { OnDataLoaded(); });
-  SaveSources::statistic = [] { return Statistics; };
+GameStatisticsManager::GameStatisticsManager() {
+  Instance = this;
+  dataLoaded = GameDataStorageManager::OnDataLoaded.Subscribe([this] { OnDataLoaded(); });
+  saveRegistration = GameDataStorageManager::AddSaveSource(*this);
   OnDataLoaded();
+}
+
+GameStatisticsManager::~GameStatisticsManager() {
+  if (Instance == this) Instance = nullptr;
 }
 
 void GameStatisticsManager::OnDataLoaded() {
   const auto& saved = GameDataStorageManager::LoadedGameProgressData.statistic;
   Statistics = saved ? *saved : std::map<std::string, std::int32_t>{};
-  stateChanged = GameManager::gameStateChanged.Subscribe([](GameState previous, GameState current) { OnGameStateChanged(previous, current); });
+  stateChanged = GameManager::gameStateChanged.Subscribe(
+      [this](GameState previous, GameState current) { OnGameStateChanged(previous, current); });
   AddStatisticValue(StatisticValue::Session, 1, false);
 }
 
@@ -26,7 +31,7 @@ void GameStatisticsManager::AddStatisticValue(StatisticValue statisticValue, std
   if (forceSave) GameDataStorageManager::Save();
 }
 
-std::int32_t GameStatisticsManager::GetStatisticValue(StatisticValue statisticValue) {
+std::int32_t GameStatisticsManager::GetStatisticValue(StatisticValue statisticValue) const {
   const auto it = Statistics.find(std::string(NameOf(statisticValue)));
   return it == Statistics.end() ? 0 : it->second;
 }
@@ -40,13 +45,6 @@ std::string_view GameStatisticsManager::NameOf(StatisticValue statisticValue) {
     case StatisticValue::Session: return "Session";
   }
   return "";
-}
-
-void GameStatisticsManager::ResetForTests() {
-  dataLoaded = platform::Subscription{};
-  stateChanged = platform::Subscription{};
-  Statistics.clear();
-  SaveSources::statistic = nullptr;
 }
 
 }  // namespace quorb

@@ -1,5 +1,6 @@
 #pragma once
 // Named counters kept across app runs in the saved record. The game counts one: app starts.
+// One lives for the run, made after the saved record is loaded.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -7,33 +8,44 @@
 
 #include "core/GameState.h"
 #include "platform/events/Subscription.h"
+#include "progress/SaveRegistration.h"
+#include "progress/SaveSource.h"
 
 namespace quorb {
 
-class GameStatisticsManager {
+class GameStatisticsManager final : private SaveSource {
  public:
   enum class StatisticValue : std::int32_t { Session = 0 };
 
-  // The counters, by the name of their StatisticValue.
-  static inline std::map<std::string, std::int32_t> Statistics;
+  // The live manager; nullptr while there is none.
+  static inline GameStatisticsManager* Instance = nullptr;
 
-  // Called before the first scene: follows OnDataLoaded and runs it at once (the record is
-  // loaded by then).
-  static void Initialize();
+  // The counters, by the name of their StatisticValue.
+  std::map<std::string, std::int32_t> Statistics;
+
+  // Follows OnDataLoaded and runs it at once (the record is loaded by then); registers the
+  // counters with the save.
+  GameStatisticsManager();
+  ~GameStatisticsManager();
+  GameStatisticsManager(const GameStatisticsManager&) = delete;
+  GameStatisticsManager& operator=(const GameStatisticsManager&) = delete;
+
   // Takes the saved counters (an empty set when the record has none), follows the play field's
   // state changes and counts this app start, without saving yet.
-  static void OnDataLoaded();
-  static void AddStatisticValue(StatisticValue statisticValue, std::int32_t count, bool forceSave);
-  static std::int32_t GetStatisticValue(StatisticValue statisticValue);
+  void OnDataLoaded();
+  void AddStatisticValue(StatisticValue statisticValue, std::int32_t count, bool forceSave);
+  std::int32_t GetStatisticValue(StatisticValue statisticValue) const;
   // The counters are saved on every change to Loading or to Menu.
-  static void OnGameStateChanged(GameState previous, GameState current);
+  void OnGameStateChanged(GameState previous, GameState current);
 
   static std::string_view NameOf(StatisticValue statisticValue);
-  static void ResetForTests();
 
  private:
-  static inline platform::Subscription dataLoaded;
-  static inline platform::Subscription stateChanged;
+  void WriteSavedValues(GameProgressData& record) const override { record.statistic = Statistics; }
+
+  platform::Subscription dataLoaded;
+  platform::Subscription stateChanged;
+  SaveRegistration saveRegistration;
 };
 
 }  // namespace quorb

@@ -20,7 +20,7 @@
 #include "shooter/BallDetonateSimple.h"
 #include "shooter/Player.h"
 #include "shooter/PlayerActionManager.h"
-#include "shooter/PooledEffect.h"
+#include "pool/PooledEffect.h"
 #include "shooter/PyrelProjectileScript.h"
 #include "shooter/QuorbInputMap.h"
 #include "shooter/SuccessHitObjectPlacer.h"

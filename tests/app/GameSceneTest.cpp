@@ -21,7 +21,6 @@
 #include "progress/GameStatisticsManager.h"
 #include "progress/NrbfReader.h"
 #include "progress/ProgressTestSupport.h"
-#include "progress/SaveSources.h"
 #include "shooter/ActionShoot.h"
 #include "support/PlayFieldTest.h"
 #include "tools/AutoPlayer.h"
@@ -40,6 +39,7 @@ class GameSceneTest : public ::testing::Test {
   std::vector<S> states;  // written by the state event, so before the runtime
   TempFolder folder;
   std::unique_ptr<Runtime> runtime;
+  std::optional<GameStatisticsManager> statistics;  // counts the app start, as a run does
   platform::Subscription stateLog;
 
   void SetUp() override {
@@ -47,11 +47,9 @@ class GameSceneTest : public ::testing::Test {
     ASSERT_TRUE(platform::Assets::Init(QUORB_TEST_ASSETS_DIR, "", &error)) << error;
     platform::Screen::SetSize(540, 960);
     platform::Random::InitState(1);
-    SaveSources::Clear();
     GameDataStorageManager::ResetForTests(std::make_unique<FolderFileStorage>(folder.Path()));
-    GameStatisticsManager::ResetForTests();
     GameDataStorageManager::Initialize();
-    GameStatisticsManager::Initialize();
+    statistics.emplace();
     stateLog = GameManager::gameStateChanged.Subscribe([this](S, S next) { states.push_back(next); });
     AutoPlayer::enabledForRun = false;
     runtime = std::make_unique<Runtime>(platform::AudioOutput::None);
@@ -59,9 +57,8 @@ class GameSceneTest : public ::testing::Test {
   void TearDown() override {
     runtime.reset();
     stateLog = {};
-    GameStatisticsManager::ResetForTests();
+    statistics.reset();
     GameDataStorageManager::ResetForTests();
-    SaveSources::Clear();
   }
 
   // Builds the game scene as a run does, with `level` of NewOrder requested at start (none: the

@@ -13,7 +13,6 @@
 #include "progress/GameStatisticsManager.h"
 #include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
-#include "progress/SaveSources.h"
 #include "progress/VersionNumber.h"
 
 namespace quorb {
@@ -31,14 +30,10 @@ class StorageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameDataStorageManager::ResetForTests(std::make_unique<FolderFileStorage>(folder.Path()));
-    GameStatisticsManager::ResetForTests();
-    SaveSources::Clear();
     Log::SetListener([this](LogLevel level, std::string_view line) { log.push_back({level, std::string(line)}); });
   }
   void TearDown() override {
     Log::SetListener(nullptr);
-    SaveSources::Clear();
-    GameStatisticsManager::ResetForTests();
     GameDataStorageManager::ResetForTests();
   }
 
@@ -56,10 +51,7 @@ class StorageTest : public ::testing::Test {
     return false;
   }
   // A new process: the statics as at class initialisation.
-  void Restart() {
-    GameDataStorageManager::ResetForTests(std::make_unique<FolderFileStorage>(folder.Path()));
-    GameStatisticsManager::ResetForTests();
-  }
+  void Restart() { GameDataStorageManager::ResetForTests(std::make_unique<FolderFileStorage>(folder.Path())); }
   std::vector<std::string> FilesInFolder() const {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(folder.Path())) names.push_back(e.path().filename().string());
@@ -69,6 +61,18 @@ class StorageTest : public ::testing::Test {
 
   TempFolder folder;
   std::vector<std::pair<LogLevel, std::string>> log;
+};
+
+// An owner of saved values for the length of a scope.
+class FieldSource final : public SaveSource {
+ public:
+  using Write = void (*)(GameProgressData&);
+  explicit FieldSource(Write write) : write(write), registration(GameDataStorageManager::AddSaveSource(*this)) {}
+  void WriteSavedValues(GameProgressData& record) const override { write(record); }
+
+ private:
+  Write write;
+  SaveRegistration registration;
 };
 
 TEST_F(StorageTest, FirstStartWritesAndLoadsAFreshRecord) {
@@ -186,10 +190,10 @@ TEST_F(StorageTest, SaveTakesLiveValuesAndKeepsThoseWhoseOwnersAreMissing) {
   GameDataStorageManager::Initialize();
   const GameProgressData loaded = GameDataStorageManager::LoadedGameProgressData;
 
-  // The gold and level owners exist; the lives screen and the star chest do not.
-  SaveSources::goldAmount = [] { return 777; };
-  SaveSources::currentLevelNumber = [](GameMode m) { return m == GameMode::Classic ? 0 : 31; };
-  SaveSources::permanentInventory = [] { return std::map<BonusType, std::int32_t>{{BonusType::Bomb, 9}}; };
+  // The gold, level and bonus owners exist; the lives screen and the star chest do not.
+  FieldSource gold([](GameProgressData& d) { d.goldAmount = 777; });
+  FieldSource levels([](GameProgressData& d) { GameDataStorageManager::WriteCurrentLevelNumbers(d, 31, 0); });
+  FieldSource inventory([](GameProgressData& d) { d.permanentInventory = std::map<BonusType, std::int32_t>{{BonusType::Bomb, 9}}; });
   GameDataStorageManager::Save();
 
   const GameProgressData saved = OnDisk();
@@ -204,12 +208,21 @@ TEST_F(StorageTest, SaveTakesLiveValuesAndKeepsThoseWhoseOwnersAreMissing) {
   EXPECT_EQ(saved, GameDataStorageManager::LoadedGameProgressData);
   EXPECT_TRUE(Logged(LogLevel::Info, "[GameProgressStorage] Save"));
 
-  // Once the lives screen exists its list is what is saved.
-  SaveSources::lifes = [] { return std::vector<std::optional<LifeItem>>{LifeItem{"reward"}}; };
-  SaveSources::chestStarsCount = [] { return 3; };
+  {
+    // While the lives screen and the star chest exist their values are what is saved.
+    FieldSource screen([](GameProgressData& d) {
+      d.lifes = std::vector<std::optional<LifeItem>>{LifeItem{"reward"}};
+      d.chestStarsCount = 3;
+    });
+    GameDataStorageManager::Save();
+    EXPECT_EQ(OnDisk().lifes, (std::vector<std::optional<LifeItem>>{LifeItem{"reward"}}));
+    EXPECT_EQ(OnDisk().chestStarsCount, 3);
+  }
+  // Once they are gone, a save keeps what they last gave and asks them no more.
+  GameDataStorageManager::LoadedGameProgressData.chestStarsCount = 1;
   GameDataStorageManager::Save();
-  EXPECT_EQ(OnDisk().lifes, (std::vector<std::optional<LifeItem>>{LifeItem{"reward"}}));
-  EXPECT_EQ(OnDisk().chestStarsCount, 3);
+  EXPECT_EQ(OnDisk().chestStarsCount, 1);
+  EXPECT_EQ(OnDisk().goldAmount, 777);
 }
 
 TEST_F(StorageTest, AnUnreadableFileIsKeptBesideTheFreshRecord) {
@@ -282,32 +295,34 @@ TEST_F(StorageTest, EmptyStorageIsNeverAvailable) {
 }
 
 TEST_F(StorageTest, AppStartsAreCounted) {
-  // First run: counted while loading, written at the first change to Loading.
-  GameDataStorageManager::Initialize();
-  GameStatisticsManager::Initialize();
-  EXPECT_EQ(GameStatisticsManager::GetStatisticValue(GameStatisticsManager::StatisticValue::Session), 1);
-  EXPECT_EQ(OnDisk().statistic->count("Session"), 0u);
-  GameManager::gameStateChanged.Raise(GameState::Menu, GameState::LevelStarting);  // no save
-  EXPECT_EQ(OnDisk().statistic->count("Session"), 0u);
-  GameManager::gameStateChanged.Raise(GameState::Menu, GameState::Loading);
-  EXPECT_EQ(OnDisk().statistic->at("Session"), 1);
-
+  using Value = GameStatisticsManager::StatisticValue;
+  {
+    // First run: counted while loading, written at the first change to Loading.
+    GameDataStorageManager::Initialize();
+    GameStatisticsManager statistics;
+    EXPECT_EQ(statistics.GetStatisticValue(Value::Session), 1);
+    EXPECT_EQ(OnDisk().statistic->count("Session"), 0u);
+    GameManager::gameStateChanged.Raise(GameState::Menu, GameState::LevelStarting);  // no save
+    EXPECT_EQ(OnDisk().statistic->count("Session"), 0u);
+    GameManager::gameStateChanged.Raise(GameState::Menu, GameState::Loading);
+    EXPECT_EQ(OnDisk().statistic->at("Session"), 1);
+  }
   // Second run reads 1 and counts 2.
   Restart();
   GameDataStorageManager::Initialize();
-  GameStatisticsManager::Initialize();
-  EXPECT_EQ(GameStatisticsManager::GetStatisticValue(GameStatisticsManager::StatisticValue::Session), 2);
-  GameStatisticsManager::AddStatisticValue(GameStatisticsManager::StatisticValue::Session, 3, true);
+  GameStatisticsManager statistics;
+  EXPECT_EQ(statistics.GetStatisticValue(Value::Session), 2);
+  statistics.AddStatisticValue(Value::Session, 3, true);
   EXPECT_EQ(OnDisk().statistic->at("Session"), 5);
 }
 
 TEST_F(StorageTest, ARecordWithoutCountersStartsFromNone) {
   WriteFile(SavePath(), ReadFile(FixturePath("nulls.quorb")));
   GameDataStorageManager::Initialize();
-  GameStatisticsManager::Initialize();
-  EXPECT_EQ(GameStatisticsManager::Statistics, (std::map<std::string, std::int32_t>{{"Session", 1}}));
+  GameStatisticsManager statistics;
+  EXPECT_EQ(statistics.Statistics, (std::map<std::string, std::int32_t>{{"Session", 1}}));
   GameDataStorageManager::Save();
-  EXPECT_EQ(OnDisk().statistic, GameStatisticsManager::Statistics);
+  EXPECT_EQ(OnDisk().statistic, statistics.Statistics);
 }
 
 }  // namespace

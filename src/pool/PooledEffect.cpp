@@ -1,4 +1,4 @@
-#include "shooter/PooledEffect.h"
+#include "pool/PooledEffect.h"
 
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
