@@ -1,8 +1,9 @@
 #pragma once
 // Where the game's subsystems answer the play field's questions. One of these stands in the game
 // scene; while it lives, the gun answers for the shots and the screens offer the second chance.
-// Each answer ends with this component, so a scene built again (or a test's scene) starts from
+// The score manager answers for the level's score. Each answer ends with this component, so a scene built again (or a test's scene) starts from
 // the neutral answers.
+#include "core/ports/LevelScore.h"
 #include "core/ports/SecondChancePanel.h"
 #include "core/ports/ShooterLink.h"
 #include "platform/events/Port.h"
@@ -29,10 +30,19 @@ class PlayFieldPorts : public platform::Component {
     void ShowSecondChancePanel() override;
   };
 
+  // The score manager of the scene, when it stands.
+  class ScoreAnswer : public LevelScore {
+   public:
+    int LevelScores() const override;
+    void SetStarsScoresMultiplier(float multiplier) override;
+  };
+
   GunAnswer gun;
   ScreensAnswer screens;
+  ScoreAnswer score;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
+  platform::Port<LevelScore>::Registration scoreRegistration;
 };
 
 }  // namespace quorb
