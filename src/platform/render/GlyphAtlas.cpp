@@ -4,9 +4,11 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "platform/app/Assets.h"
 #include "platform/log/Log.h"
 #include "platform/render/Utf8.h"
 
@@ -29,6 +31,7 @@ constexpr CodeRange kRanges[] = {
 // Sizes tried in turn until the glyphs fit; 48 px fits a 1024² atlas with room to spare.
 constexpr float kPixelHeights[] = {48, 40, 32};
 constexpr int kAtlasSize = 1024;
+constexpr std::uintmax_t kMaxFontBytes = std::uintmax_t{32} << 20;  // DejaVu Sans is 0.75 MB, big CJK fonts ~20 MB
 constexpr int kPadding = 2;  // texels between glyphs, so linear filtering and mipmaps don't bleed
 
 }  // namespace
@@ -92,11 +95,21 @@ bool GlyphAtlas::Pack(const std::vector<unsigned char>& font, float px, int size
 }
 
 bool GlyphAtlas::Load(const std::string& fontPath, std::string* error) {
+  // Only a regular file of a font's size: a pipe would block the read, anything huge is no font.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fontPath, ec)) {
+    if (error) *error = "cannot read font " + fontPath + ": no such regular file";
+    return false;
+  }
+  if (std::filesystem::file_size(fontPath, ec) > kMaxFontBytes) {
+    if (error) *error = "font " + fontPath + " is larger than " + std::to_string(kMaxFontBytes) + " bytes";
+    return false;
+  }
   std::ifstream in(fontPath, std::ios::binary);
   std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) font.clear();
   if (font.empty()) {
-    if (error) *error = "cannot read font " + fontPath + " (install fonts-dejavu-core)";
+    if (error) *error = "cannot read font " + fontPath;
     return false;
   }
   for (float px : kPixelHeights)
@@ -107,11 +120,17 @@ bool GlyphAtlas::Load(const std::string& fontPath, std::string* error) {
   return false;
 }
 
+std::string GlyphAtlas::DefaultFontPath() {
+  return Assets::Path().empty() ? std::string() : Assets::File(kDefaultFontFile);
+}
+
 GlyphAtlas& GlyphAtlas::Default() {
   static GlyphAtlas atlas = [] {
     GlyphAtlas a;
     std::string error;
-    if (!a.Load(kDefaultFontPath, &error)) Log::Error("[GlyphAtlas] " + error + "; text will not be drawn");
+    const std::string path = DefaultFontPath();
+    if (path.empty()) error = std::string("cannot read font ") + kDefaultFontFile + ": the assets folder is not set";
+    if (path.empty() || !a.Load(path, &error)) Log::Error("[GlyphAtlas] " + error + "; text will not be drawn");
     return a;
   }();
   return atlas;

@@ -23,13 +23,17 @@ class GlyphAtlas final : public TextMeasurer {
     float advance = 0;
   };
 
-  static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  // The font the game draws with, inside the assets folder (it ships there with its licence).
+  static constexpr const char* kDefaultFontFile = "fonts/DejaVuSans.ttf";
+  // kDefaultFontFile in the assets folder; empty while the assets folder is not set.
+  static std::string DefaultFontPath();
 
   // Reads and packs the font. On failure returns false with one line in `error` and leaves
   // the atlas empty (measuring then uses a fixed half-size advance per character).
   bool Load(const std::string& fontPath, std::string* error);
 
-  // The shared atlas of the default font, loaded on first use (a failure is logged once).
+  // The shared atlas of the default font, loaded on first use, after the assets folder is set
+  // (a failure is logged once).
   static GlyphAtlas& Default();
 
   bool loaded() const { return !pixels.empty(); }

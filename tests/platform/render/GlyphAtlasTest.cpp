@@ -11,7 +11,7 @@ class RenderGlyphAtlasTest : public ::testing::Test {
   static void SetUpTestSuite() {
     std::string error;
     atlas = new GlyphAtlas();
-    ok = atlas->Load(GlyphAtlas::kDefaultFontPath, &error);
+    ok = atlas->Load(std::string(QUORB_TEST_ASSETS_DIR "/") + GlyphAtlas::kDefaultFontFile, &error);
     loadError = error;
   }
   static void TearDownTestSuite() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/Engine.h"
@@ -70,6 +71,8 @@ class OffscreenFixture : public ::testing::Test {
   void SetUp() override {
     RenderTestTarget& t = RenderTestTarget::Get();
     if (!t.ok()) GTEST_SKIP() << "no offscreen OpenGL here: " << t.error();
+    std::string error;  // texts are drawn with the font of the assets folder
+    ASSERT_TRUE(Assets::Init(QUORB_TEST_ASSETS_DIR, "", &error)) << error;
     Screen::SetSize(RenderTestTarget::kWidth, RenderTestTarget::kHeight);
     render = &t.renderer();
     target = &t.target();
