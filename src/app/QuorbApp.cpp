@@ -15,6 +15,7 @@
 #include "core/PlayFieldSetup.h"
 #include "shooter/ActionShoot.h"
 #include "tools/AutoPlayer.h"
+#include "localization/LocalizationController.h"
 #include "levels/LevelConfig.h"
 #include "platform/input/Input.h"
 #include "platform/window/OffscreenTarget.h"
@@ -86,6 +87,8 @@ bool StartServices(const CommandLine& cmd, std::string* error, ProgressManagers&
       platform::DataFolder::File(platform::EncryptedSettingsStore::FILE_NAME),
       platform::DataFolder::File(platform::EncryptedSettingsStore::KEY_FILE_NAME));
   platform::Random::InitState(cmd.seed ? *cmd.seed : static_cast<std::uint64_t>(std::time(nullptr)));
+  // The string tables read the stored language from the settings store.
+  LocalizationController::Initialize();
   // The saved record first; the managers that copy their values from it start after it.
   GameDataStorageManager::Initialize();
   progress.lifes.emplace(progress.clock);

@@ -15,7 +15,7 @@
 #include "platform/scene/Transform.h"
 #include "pool/PoolManager.h"
 #include "scoring/OnBallScores.h"
-#include "scoring/ScoringText.h"
+#include "localization/Lc.h"
 
 namespace quorb {
 namespace {
@@ -97,7 +97,7 @@ void ScoreManager::SpawnScore(Vec3 pos, int score, int comboCounter, bool forCom
   const float t = static_cast<float>(platform::Mathf::Clamp(comboCounter - 1, 0, kGradientComboSteps)) /
                   static_cast<float>(kGradientComboSteps);
   if (forCombo) {
-    const std::string word = ScoringText::Tr("combo");
+    const std::string word = Lc::Tr("combo");
     char caption[64];
     std::snprintf(caption, sizeof(caption), "%s x%d", word.c_str(), comboCounter);
     label->SetScores(caption, comboGradient.Evaluate(t), COMBO_FONT_SIZE,

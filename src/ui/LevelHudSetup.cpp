@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "localization/LocalazableUIText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -32,7 +33,8 @@ const Vec2 kTitleSize{900, 160};
 constexpr float kTitleY = 220;    // above the centre
 constexpr float kResumeY = -60;   // below the centre
 
-void Label(RectTransform* parent, const char* text, float fontSize) {
+// A label in the player's language: `text` is the English one, shown until the tables answer.
+void Label(RectTransform* parent, const char* key, const char* text, float fontSize) {
   RectTransform* rt = RectTransform::Create(std::string(parent->gameObject()->name) + "Label", parent);
   rt->Stretch();
   auto* label = rt->gameObject()->AddComponent<platform::Text>();
@@ -41,11 +43,12 @@ void Label(RectTransform* parent, const char* text, float fontSize) {
   label->alignment = platform::TextAlign::MiddleCenter;
   label->horizontalOverflow = platform::HorizontalWrapMode::Overflow;
   label->color = kLabelColor;
+  rt->gameObject()->AddComponent<LocalazableUIText>()->key = key;
 }
 
 // An inactive button with a coloured background and a label that sets the game state.
-GameObject* StateButton(const char* name, RectTransform* parent, Vec2 size, Color color, const char* text,
-                        GameState state, bool backToPrevious) {
+GameObject* StateButton(const char* name, RectTransform* parent, Vec2 size, Color color, const char* key,
+                        const char* text, GameState state, bool backToPrevious) {
   RectTransform* rt = RectTransform::Create(name, parent);
   GameObject* o = rt->gameObject();
   o->SetActive(false);
@@ -55,7 +58,7 @@ GameObject* StateButton(const char* name, RectTransform* parent, Vec2 size, Colo
   auto* change = o->AddComponent<UiButtonGameStateChange>();
   change->gameState = state;
   change->justResetToPrevGameState = backToPrevious;
-  Label(rt, text, LevelHudSetup::BUTTON_FONT_SIZE);
+  Label(rt, key, text, LevelHudSetup::BUTTON_FONT_SIZE);
   return o;
 }
 
@@ -73,8 +76,8 @@ platform::Canvas* LevelHudSetup::Build(platform::Scene& scene) {
   canvas->sortingOrder = SORTING_ORDER;
   RectTransform* root = canvas->rectTransform();
 
-  GameObject* pauseButton = StateButton(PAUSE_BUTTON, root, PAUSE_BUTTON_SIZE, kPauseButtonColor, "Pause",
-                                        GameState::Pause, false);
+  GameObject* pauseButton = StateButton(PAUSE_BUTTON, root, PAUSE_BUTTON_SIZE, kPauseButtonColor, "pause",
+                                        "Pause", GameState::Pause, false);
   RectTransform* pauseRect = pauseButton->GetComponent<RectTransform>();
   pauseRect->SetAnchors({1, 1}, {1, 1});
   pauseRect->SetPivot({1, 1});
@@ -95,9 +98,10 @@ platform::Canvas* LevelHudSetup::Build(platform::Scene& scene) {
   title->alignment = platform::TextAlign::MiddleCenter;
   title->horizontalOverflow = platform::HorizontalWrapMode::Overflow;
   title->color = kLabelColor;
+  titleRect->gameObject()->AddComponent<LocalazableUIText>()->key = "paused";
 
-  GameObject* resume = StateButton(RESUME_BUTTON, panelRect, RESUME_BUTTON_SIZE, kResumeButtonColor, "Resume",
-                                   GameState::Pause, true);
+  GameObject* resume = StateButton(RESUME_BUTTON, panelRect, RESUME_BUTTON_SIZE, kResumeButtonColor, "resume",
+                                   "Resume", GameState::Pause, true);
   resume->GetComponent<RectTransform>()->SetAnchoredPosition({0, kResumeY});
   resume->SetActive(true);  // shown with its panel
 

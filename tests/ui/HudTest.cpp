@@ -1,6 +1,10 @@
 // The level's own screen over the shooting surface, pressed through the UI's pointer path.
 #include <gtest/gtest.h>
 
+#include "localization/LocalizationController.h"
+#include "platform/app/Assets.h"
+#include "platform/storage/SettingsStore.h"
+#include "support/TempFolder.h"
 #include "app/PlayFieldPorts.h"
 #include "platform/audio/AudioHub.h"
 #include "platform/storage/SettingsStore.h"
@@ -89,8 +93,25 @@ TEST_F(HudTest, ThePauseButtonSitsInTheTopRightCornerAtAFingersSize) {
   EXPECT_NEAR(r.y, LevelHudSetup::CORNER_MARGIN * scale, 0.5f) << "window y runs down from the top";
   const auto* label = pauseButton->GetComponentInChildren<platform::Text>();
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text, "Pause");
   ASSERT_EQ(label->lines().size(), 1u) << "the label fits on one line";
+}
+
+TEST_F(HudTest, ItsLabelsSpeakThePlayersLanguage) {
+  TempFolder data;
+  std::string error;
+  ASSERT_TRUE(platform::Assets::Init(QUORB_TEST_ASSETS_DIR, "", &error)) << error;
+  platform::SettingsStore::Instance().Open(data.File("settings.json"));
+  LocalizationController::Initialize();
+  Play();
+  const auto* label = pauseButton->GetComponentInChildren<platform::Text>();
+  EXPECT_EQ(label->text, "Pause");
+  LocalizationController::LoadLocalization(LocalizationController::GetLocalizationBySystemLanguage(SystemLanguage::German));
+  EXPECT_EQ(label->text, "Pause") << "German for Pause is Pause";
+  GameManager::SetCurrGameState(GameState::Pause);  // the hidden panel catches up when it shows
+  const auto* title = Find(panel->transform(), "PauseTitle")->GetComponent<platform::Text>();
+  EXPECT_EQ(title->text, "Pausiert");
+  EXPECT_EQ(Find(panel->transform(), LevelHudSetup::RESUME_BUTTON)->GetComponentInChildren<platform::Text>()->text,
+            "Weiter");
 }
 
 TEST_F(HudTest, PauseAndResumeThroughThePointerNeverReachTheShootingSurface) {
