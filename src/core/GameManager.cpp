@@ -190,6 +190,17 @@ void GameManager::LevelCompleted() {
   endLevelRoutine = Started(WaitSoulsAndCompleteLevel());
 }
 
+// Run after every removal: the last ball gone loses the level in LevelEnding and wins it in
+// play once every ball has been spawned; anything else (balls left to spawn, a level not in
+// play) ends nothing.
+void GameManager::TestLevelEnd() {
+  if (GetTotalBallCount() != 0) return;
+  if (_currGameState == GameState::LevelEnding)
+    GameOver();
+  else if (_currGameState == GameState::InGame && _spawnedBalls >= _levelBallsCount)
+    LevelCompleted();
+}
+
 Routine GameManager::WaitSoulsAndGameOver() {
   while (Port<FieldChests>::Get().BallSoulsAlive() > 0) co_await EndOfFrame{};
   endLevelRoutine = {};
@@ -267,19 +278,6 @@ void GameManager::SetSpawnedBalls(int value) {
   if (_levelBallsCount > 0) p = std::clamp(static_cast<float>(value) / static_cast<float>(_levelBallsCount), 0.0f, 1.0f);
   else if (value > 0) p = 1;
   LevelProgressUpdated.Raise(p);
-}
-
-void GameManager::TestLevelEnd() {
-  if (GetTotalBallCount() != 0) return;
-  if (_currGameState == GameState::LevelEnding) {
-    gameStarted = false;
-    StopTrackRoutine(endLevelRoutine);
-    endLevelRoutine = Started(WaitSoulsAndGameOver());
-  } else if (_currGameState == GameState::InGame && _spawnedBalls >= _levelBallsCount) {
-    gameStarted = false;
-    StopTrackRoutine(endLevelRoutine);
-    endLevelRoutine = Started(WaitSoulsAndCompleteLevel());
-  }
 }
 
 // [SECTION] Tracks
@@ -396,6 +394,5 @@ void GameManager::UpdateDistanceReached(Track& track) {
   if (chain.empty() || track.splineLength <= 0) return;
   track.distanceReached = std::clamp(static_cast<float>(chain.front()->position()) / track.splineLength, 0.0f, 1.0f);
 }
-
 
 }  // namespace quorb

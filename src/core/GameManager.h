@@ -57,7 +57,8 @@ class GameManager : public platform::Component {
   // [SECTION] Constants and types
   using Mode = GameManagerMode;
   static constexpr int START_LINE_SPEED_MULTIPLER = 10;  // speed factor while a short chain refills
-  static constexpr double DISTANCE_FOR_LINE = ChainMatching::kTouchTolerance;  // world units added to `size` for "touching"
+  // World units added to `size` for "touching"; the matching rules own the value.
+  static constexpr double DISTANCE_FOR_LINE = ChainMatching::kTouchTolerance;
 
   static GameManager* Instance;
 

@@ -12,13 +12,13 @@
 #include "core/GameManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "core/Ball.h"
 #include "core/ports/SecondChancePanel.h"
 #include "platform/audio/AudioHub.h"
 #include "platform/events/Port.h"
+#include "platform/math/Mathf.h"
 #include "platform/spline/PathCursor.h"
 #include "platform/spline/TubeMesh.h"
 #include "platform/time/Time.h"
@@ -299,7 +299,8 @@ void GameManager::RewindAllLines() {
 void GameManager::StartTimedSpeedChange(float duration, float speedMultiplier) {
   StopTrackRoutine(_timeChangeRoutine);
   _timeChangeRoutine = Started(TimedSpeedChange(duration, speedMultiplier));
-  if (platform::AudioHub* hub = platform::AudioHub::Instance(); hub && hub->SoundsReady()) hub->PlaySound(kSlowMotionSound, 1);
+  platform::AudioHub* hub = platform::AudioHub::Instance();
+  if (hub && hub->SoundsReady()) hub->PlaySound(kSlowMotionSound, 1);
 }
 
 Routine GameManager::TimedSpeedChange(float duration, float speedMultiplier) {
