@@ -19,6 +19,7 @@ using quorb::BallConfig;
 using quorb::BallType;
 using quorb::GameManager;
 using quorb::GameState;
+using quorb::RemovalFlags;
 using quorb::testing::PlayFieldScenario;
 
 constexpr int kBallsPerChain = 250;
@@ -90,7 +91,7 @@ void BM_Insertion(benchmark::State& state) {
     state.PauseTiming();
     // Take the shot out again so every insertion meets the same chain.
     one[0] = s->track(0).newBallDict;
-    s->gm().RemoveBallsLine(one, true, false, false);
+    s->gm().RemoveBallsLine(one, RemovalFlags::Silent);
     state.ResumeTiming();
   }
   state.counters["frames_per_insertion"] = static_cast<double>(frames) / shots;

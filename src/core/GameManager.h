@@ -1,6 +1,13 @@
 #pragma once
 // The play field: the level's state machine, the chains of balls on every track, and the
-// frame loop that spawns, moves and checks them.
+// frame loop that spawns, moves and checks them. This class is the front that the rest of the
+// game names; its rules live in one source file each:
+//   GameManager.cpp           state machine, lifecycle, level flow, tracks, the frame loop
+//   GameManagerSpawning.cpp   spawning and colours
+//   GameManagerMotion.cpp     speed, the push, the pull back (gap closing, rewind), speed changes
+//   GameManagerInsertion.cpp  a shot ball's flight and insertion
+//   GameManagerMatching.cpp   the match check and gap finding (the rules: ChainMatching)
+//   GameManagerRemoval.cpp    the one removal step of the game
 //
 // Index of this file:
 // [SECTION] Constants and types
@@ -20,10 +27,12 @@
 #include <vector>
 
 #include "core/BallConfig.h"
-#include "levels/GameManagerMode.h"
+#include "core/ChainMatching.h"
 #include "core/GameState.h"
+#include "core/RemovalFlags.h"
 #include "core/SplineSettings.h"
 #include "core/Track.h"
+#include "levels/GameManagerMode.h"
 #include "platform/events/Event.h"
 #include "platform/events/Subscription.h"
 #include "platform/math/Vec3.h"
@@ -48,7 +57,8 @@ class GameManager : public platform::Component {
   // [SECTION] Constants and types
   using Mode = GameManagerMode;
   static constexpr int START_LINE_SPEED_MULTIPLER = 10;  // speed factor while a short chain refills
-  static constexpr double DISTANCE_FOR_LINE = 0.5;       // world units added to `size` for "touching"
+  // World units added to `size` for "touching"; the matching rules own the value.
+  static constexpr double DISTANCE_FOR_LINE = ChainMatching::kTouchTolerance;
 
   static GameManager* Instance;
 
@@ -153,8 +163,13 @@ class GameManager : public platform::Component {
 
   // [SECTION] Movement and speed
   void CalculateSpeed(platform::TrackSpline* track);
-  // Moves a run of balls (head first) one step; returns the distance the lead ball moved.
-  double moveBalls(std::vector<Ball*>& balls, float overrideSpeed, bool backward, float overrideDistanceForvard);
+  // Pushes a run of `track`'s balls (head first) one step forward from its tail; every ball
+  // ahead keeps one spacing. Balls that reach the end are handled and leave the run. Returns
+  // the distance the tail moved.
+  double moveBalls(Track& track, std::vector<Ball*>& balls, float overrideSpeed, float overrideDistanceForvard);
+  // Pulls a run of `track`'s balls (head first) one step back from its head; every ball behind
+  // keeps one spacing. Returns the distance the head moved.
+  double moveBallsBackward(Track& track, std::span<Ball* const> balls, float overrideSpeed);
   void RewindLine(platform::TrackSpline* track);
   void RewindAllLines();
   void StartTimedSpeedChange(float duration, float speedMultiplier);
@@ -171,7 +186,7 @@ class GameManager : public platform::Component {
   void CheckBalls(platform::TrackSpline* track, bool withoutMovement);
   void CheckLines(platform::TrackSpline* track, bool withoutMovement);
   bool HandleSpecialBallLogic(Ball* lastBall, Ball* last);
-  void RemoveBallsLine(std::span<Ball* const> ballsForRemove, bool silent, bool finalBall, bool external);
+  void RemoveBallsLine(std::span<Ball* const> ballsForRemove, RemovalFlags flags);
   int GetTotalBallCount() const;
 
  private:
@@ -187,6 +202,7 @@ class GameManager : public platform::Component {
     std::vector<Track*> tracks;
   };
 
+  // [SECTION] Lifecycle and level flow (GameManager.cpp)
   void OnGameStateChanged(GameState previous, GameState next);
   int CurrentLevelNumber() const;
   Track* CurrentTrack(Track* track) const;
@@ -196,51 +212,71 @@ class GameManager : public platform::Component {
   void StopTrackRoutine(platform::RoutineHandle& handle);
   static void HideMagnet(platform::TubeMesh* tube);
   static void ShowMagnet(platform::TubeMesh* tube, double from, double to);
+  void TestLevelEnd();
+  platform::Routine LevelLoadedRoutine();
+  platform::Routine WaitSoulsAndGameOver();
+  platform::Routine WaitSoulsAndCompleteLevel();
 
   // Frame step of one track, in the order the frame loop runs them.
   void StepTrack(Track& track);
   bool RemoveLoneFinalBall(Track& track);
   void PushChain(Track& track);
   void UpdateDistanceReached(Track& track);
+  // A cleared track: its chain holds nothing but its final ball.
+  static bool HoldsOnlyFinalBall(const Track& track);
 
-  // Spawning.
+  // [SECTION] Spawning and colours (GameManagerSpawning.cpp)
   void TrySpawnNewBall(Track& track);
   int GenerateNextBallColor(Track& track, int n);
   const std::vector<BallColor>* OwnColorsOf(const Track& track) const;
-  // Movement.
+
+  // [SECTION] Movement and speed (GameManagerMotion.cpp)
   void CalculateSpeed(Track& track);
   void RewindLine(Track& track);
-  void FinishForwardPushAtOnce(Track& track);
+  // Stops the track's movement routine; a push it was making is finished at once.
+  void StopMovement(Track& track);
   void HandleBallAtTrackEnd(Ball* ball);
-  // Insertion.
+  // Stops the slow-motion sound and reports the speed change as over.
+  void EndSlowMotion();
+  // Records the movement a routine starts on the track; returns the distance it is to cover.
+  static double BeginMovement(Track& track, double distance);
+  // The movement routines move the run recorded in track->currlistToMoveDict (the caller fills
+  // it) over several frames, then hand over to the match check.
+  // Forward by `distance`: room for a shot ball.
+  platform::Routine PushRoutine(Track* track, double distance);
+  // Back by `distance`, pulling everything behind once it is reached: a gap closing, a rewind.
+  platform::Routine PullBackRoutine(Track* track, double distance, platform::Handle<Ball> lastBall);
+  platform::Routine TimedSpeedChange(float duration, float speedMultiplier);
+  platform::Routine LineSpeedUpRoutine(float duration, float multiplier);
+
+  // [SECTION] Insertion (GameManagerInsertion.cpp)
   Ball* GetClosestBall(float distance, const Track& track) const;
   void AddNewBallToPosAndIndex(platform::Vec3 position, int index, const BallConfig& ballConfig, Track& track,
                                float distance);
   void CompleteRunningFlight(Track& track);
   void SplitChainForInsertion(Track& track, float distance, Ball* closest);
   void ChooseSlot(Track& track, float distance, Ball* closest);
-  void PlaceShotBall(Track& track, platform::Vec3 position);
-  void RunCheckAfterPlacing(Track& track);
+  // Once a shot ball is in place (and its push done): quick shots are matched at once and
+  // without gap closing, others after a short delay.
+  void StartMatchCheck(Track& track);
+  // More flights than the limit since the last check: matches the track at once, without gap
+  // closing, and says whether it did.
+  bool MatchQuickShotsAtOnce(Track& track);
   void ReleaseLostShot(Track& track);
-  // Matching.
-  void CheckBalls(Track& track, bool withoutMovement);
-  void CheckLines(Track& track, bool withoutMovement);
-  bool Touch(const Ball* a, const Ball* b) const;
-  int ReportedCombo(bool external) const;
-  void TestLevelEnd();
-  void PruneRemovedFromRoutines(Track& track);
-
-  // Timed routines.
-  platform::Routine LevelLoadedRoutine();
-  platform::Routine BallsMovement(Track* track, bool backward, double distance, platform::Handle<Ball> lastBall);
-  platform::Routine TimedSpeedChange(float duration, float speedMultiplier);
-  platform::Routine LineSpeedUpRoutine(float duration, float multiplier);
   platform::Routine MoveNewBallToItsPos(platform::Handle<platform::GameObject> newBallTransform, BallConfig ballConfig,
                                         Track* track, bool moving);
   platform::Routine WaitAndCheck(Track* track, bool withoutMovement);
   platform::Routine OnBallPlacedLater();
-  platform::Routine WaitSoulsAndGameOver();
-  platform::Routine WaitSoulsAndCompleteLevel();
+
+  // [SECTION] Matching and removal (GameManagerMatching.cpp, GameManagerRemoval.cpp)
+  void CheckBalls(Track& track, bool withoutMovement);
+  void CheckLines(Track& track, bool withoutMovement);
+  // Copies the chain's distances and configurations for the matching rules.
+  void GatherChain(const Track& track);
+  // The track's chain reaction is over: its combo returns to 1 and the frame loop takes it again.
+  static void EndReaction(Track& track);
+  int ReportedCombo(RemovalFlags flags) const;
+  void PruneRemovedFromRoutines(Track& track);
 
   int _levelBallsCount = 0;
   int _spawnedBalls = 0;
@@ -262,9 +298,10 @@ class GameManager : public platform::Component {
   // Reused so that the frame step and a shot allocate nothing once warmed up.
   std::vector<Ball*> collectedAtEnd;
   std::vector<Ball*> insertionFront;
-  std::vector<std::pair<int, int>> groups;  // [first, last] chain indices of touching runs
+  std::vector<double> chainDistances;  // of the chain a check looks at, index for index
+  std::vector<BallConfig> chainConfigs;
+  std::vector<ChainMatching::Range> groups;  // the touching groups of that chain
   std::vector<Ball*> matchList;
-  std::vector<Ball*> specialList;
   std::vector<BallColor> colorScratch;
   std::vector<std::unique_ptr<RemovalScratch>> removalScratch;  // stable while a nested removal adds one
   int removalDepth = 0;

@@ -115,7 +115,7 @@ TEST_F(GameManagerInsertionTest, AShotLostWithItsChainReleasesTheTrack) {
   ASSERT_NE(visual, nullptr);
   gm().SetLevelBallsCount(gm().spawnedBalls() + 5);  // balls remain to be spawned: no win
   std::vector<Ball*> all = s.chain(0);
-  gm().RemoveBallsLine(all, false, false, true);  // a bonus takes the whole chain mid-flight
+  gm().RemoveBallsLine(all, RemovalFlags::External);  // a bonus takes the whole chain mid-flight
   s.RunFrames(1);  // the flight sees the empty chain at its next step
   EXPECT_TRUE(s.chain(0).empty()) << "no ball is inserted into an emptied chain";
   EXPECT_FALSE(visual->activeSelf()) << "the flying look went back to the pool";

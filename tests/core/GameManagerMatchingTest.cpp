@@ -189,11 +189,11 @@ TEST_F(GameManagerMatchingTest, TwoTracksInReactionsAtOnceAddUpTheirCombos) {
   s.track(1).comboDict = 3;
   removals.clear();
   std::vector<Ball*> one{s.chain(0).front()};
-  gm().RemoveBallsLine(one, false, false, false);
+  gm().RemoveBallsLine(one, RemovalFlags::None);
   ASSERT_EQ(removals.size(), 1u);
   EXPECT_EQ(removals[0].combo, 4);
   std::vector<Ball*> two{s.chain(1).front()};
-  gm().RemoveBallsLine(two, false, false, true);
+  gm().RemoveBallsLine(two, RemovalFlags::External);
   EXPECT_EQ(removals[1].combo, 1) << "a bonus removal reports 1";
 }
 
@@ -203,7 +203,7 @@ TEST_F(GameManagerMatchingTest, ClearingATrackByABonusTakesItsFinalBallAndWinsWh
   At(20 - 1.2, C::Blue, BallType::Final);
   gm().SetLevelBallsCount(gm().spawnedBalls());  // every ball spawned
   std::vector<Ball*> commons{s.chain(0)[0], s.chain(0)[1]};
-  gm().RemoveBallsLine(commons, false, false, true);
+  gm().RemoveBallsLine(commons, RemovalFlags::External);
   ASSERT_EQ(removals.size(), 2u);
   EXPECT_EQ(removals[0], (Removal{{C::Red, C::Green}, 1, false}));
   EXPECT_TRUE(removals[1].finalBall);
@@ -237,7 +237,7 @@ TEST_F(GameManagerMatchingTest, TheWonLevelWaitsForSoulsAndOpensItsChestsOneAfte
   gm().SetLevelBallsCount(gm().spawnedBalls());
   std::vector<Ball*> all = s.chain(0);
   const double wonAt = platform::Time::time();
-  gm().RemoveBallsLine(all, false, false, false);
+  gm().RemoveBallsLine(all, RemovalFlags::None);
   s.RunSeconds(2);
   EXPECT_TRUE(opened.empty()) << "souls still flying";
   souls = 0;
@@ -267,7 +267,7 @@ TEST_F(GameManagerMatchingTest, EmptyingTheFieldOutsidePlayEndsNothing) {
     f.gm().SetSpawnedBalls(1);
     f.PlaceBall(0, {BallType::Common, C::Red}, 10);
     std::vector<Ball*> all = f.chain(0);
-    f.gm().RemoveBallsLine(all, false, false, false);
+    f.gm().RemoveBallsLine(all, RemovalFlags::None);
     f.RunSeconds(1.5f);
     EXPECT_EQ(state(), st);
   }
@@ -279,7 +279,7 @@ TEST_F(GameManagerMatchingTest, ACheckWhoseBallHasLeftTheChainOnlyLooksAtTheGaps
   s.PlaceChain(0, {C::Red, C::Green}, 25);
   Ball* gone = s.chain(0)[1];
   std::vector<Ball*> one{gone};
-  gm().RemoveBallsLine(one, true, false, false);
+  gm().RemoveBallsLine(one, RemovalFlags::Silent);
   s.track(0).newBallDict = gone;
   s.track(0).placingBall = true;
   removals.clear();

@@ -43,11 +43,11 @@ TEST_F(GameManagerMovementTest, BackwardMovesOnlyTheHeadUntilItClosesUpOnTheNext
   std::vector<Ball*> run = s.chain(0);
   platform::Time::SetTimeScale(1);
   s.RunFrames(1);  // a frame for deltaTime
-  const double step = gm().moveBalls(run, 120, true, 0);
+  const double step = gm().moveBallsBackward(s.track(0), run, 120);
   EXPECT_NEAR(step, 2.0, 1e-4);
   EXPECT_NEAR(run[0]->position(), 18, 1e-4);
   EXPECT_DOUBLE_EQ(run[1]->position(), 15);
-  gm().moveBalls(run, 120 * 1.5f, true, 0);
+  gm().moveBallsBackward(s.track(0), run, 120 * 1.5f);
   EXPECT_NEAR(run[0]->position(), 15, 1e-4);
   EXPECT_NEAR(run[1]->position(), 15 - s.size(), 1e-4) << "closed up, both move";
 }

@@ -182,7 +182,7 @@ class PlayFieldScenario {
     gm().SetLevelBallsCount(gm().spawnedBalls() + 1);
     for (const auto& t : gm().tracks()) {
       std::vector<Ball*> copy = t->ballsDictionaries;
-      gm().RemoveBallsLine(copy, true, false, false);
+      gm().RemoveBallsLine(copy, RemovalFlags::Silent);
     }
     gm().SetLevelBallsCount(count);
   }

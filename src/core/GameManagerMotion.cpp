@@ -1,0 +1,355 @@
+// The play field's chain motion: the speed of each chain, the push of a chain from its tail and
+// the pull back from its head, the routines that make room for a shot ball and close gaps (or
+// rewind), the track end, and the speed changes of the bonuses and of a shot at the end.
+//
+// Index of this file:
+// [SECTION] Constants
+// [SECTION] Speed
+// [SECTION] Push and pull
+// [SECTION] Movement routines
+// [SECTION] Rewind
+// [SECTION] Speed changes
+#include "core/GameManager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/Ball.h"
+#include "core/ports/SecondChancePanel.h"
+#include "platform/audio/AudioHub.h"
+#include "platform/events/Port.h"
+#include "platform/math/Mathf.h"
+#include "platform/spline/PathCursor.h"
+#include "platform/spline/TubeMesh.h"
+#include "platform/time/Time.h"
+
+namespace quorb {
+
+using platform::EndOfFrame;
+using platform::NextFrame;
+using platform::Port;
+using platform::Routine;
+using platform::Time;
+using platform::TrackSpline;
+using platform::TubeMesh;
+
+// [SECTION] Constants
+
+namespace {
+
+constexpr float kSlowDownRate = 20.0f;              // units per second per second, back to calculatedSpeed
+constexpr float kBehindStartSpeedFactor = 10.0f;    // a chain whose head is behind the track start returns this fast
+constexpr float kLevelEndingAcceleration = 2.0f;    // per second: the chains race exponentially into the end
+constexpr float kPlacingAcceleration = 4.0f;        // per second: growth of the making-room and gap-closing speed
+constexpr double kPullShortfall = 0.1;              // world units: a pull stops this short of its distance
+constexpr double kRecoilShare = 0.3;                // the knock-back after a pull, as a share of its distance
+constexpr float kMinRecoilSpeed = 3.0f;             // units per second
+constexpr double kMagnetRedrawStep = 0.0015;        // track percent the tube end must shrink by to be redrawn
+constexpr double kRewindDistance = 8.0;             // world units a rewind pulls a chain back
+constexpr float kSecondChanceInterval = 1.0f;       // seconds of game time between two second-chance requests
+constexpr float kShortSpeedUpDuration = 0.35f;      // seconds of real time
+constexpr float kShortSpeedUpMultiplier = 10.0f;
+constexpr int kLongerStartFromLevel = 5;            // one-track levels from here on roll out further
+constexpr float kOneTrackStartLineBonus = 0.15f;    // share of the track
+constexpr float kOneTrackAddLineBonus = 0.1f;       // share of the track
+constexpr int kNoRollOutWhenLeft = 2;               // with this few balls left to spawn, no fast start or refill
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+
+constexpr const char* kSlowMotionSound = "vfx_bonus_slow_motion";
+
+void SetBallDistance(Ball* ball, double distance) {
+  // Distances reach the cursor as floats, like every other distance of the chain.
+  ball->cursor()->SetDistance(static_cast<float>(distance));
+}
+
+double PercentOf(const Ball* ball) { return ball->cursor()->percent(); }
+
+// A shot ball of the track is still flying to its slot.
+bool ShotBallFlying(const Track& track) { return track.newBallInPlaceDict.has_value() && !*track.newBallInPlaceDict; }
+
+}  // namespace
+
+// [SECTION] Speed
+
+void GameManager::CalculateSpeed(TrackSpline* spline) {
+  if (Track* t = FindTrack(spline)) CalculateSpeed(*t);
+}
+
+void GameManager::CalculateSpeed(Track& track) {
+  IsBallsRollingOut = false;
+  const float settled = calculatedSpeed();
+  if (_currGameState == GameState::InGame) {
+    const int tracksCount = static_cast<int>(_tracks.size());
+    float a = startLineLength, b = addLineLength;
+    if (CurrentLevelNumber() >= kLongerStartFromLevel && tracksCount == 1) {
+      a = startLineLength + kOneTrackStartLineBonus;
+      b = addLineLength + kOneTrackAddLineBonus;
+    }
+    // S and R are lengths compared with ball counts, as the tuning of the levels expects.
+    const float S = std::clamp(a, 0.0f, 1.0f) * startLineLengthMultiplier * track.splineLength;
+    const float P = static_cast<float>(tracksCount > 0 ? _spawnedBalls / tracksCount : 0);
+    const float R = std::clamp(b, 0.0f, 1.0f) * track.splineLength;
+    const float ballsOnChain = static_cast<float>(track.ballsDictionaries.size());
+    if ((S > P || R > ballsOnChain) && _spawnedBalls < _levelBallsCount - kNoRollOutWhenLeft) {
+      IsBallsRollingOut = true;
+      track.changedSpeed = settled * (S > P ? begginingStartLineSpeedMultipler
+                                            : static_cast<float>(START_LINE_SPEED_MULTIPLER));
+      return;
+    }
+    if (track.changedSpeed != settled)
+      track.changedSpeed = platform::Mathf::MoveTowards(track.changedSpeed, settled, kSlowDownRate * Time::deltaTime());
+  } else if (_currGameState == GameState::LevelEnding) {
+    if (track.ballsDictionaries.empty()) {
+      track.changedSpeed = settled;
+      return;
+    }
+    if (track.changedSpeed < settled) track.changedSpeed = settled;
+    track.changedSpeed += track.changedSpeed * Time::deltaTime() * kLevelEndingAcceleration;
+  }
+}
+
+// [SECTION] Push and pull
+
+double GameManager::moveBalls(Track& track, std::vector<Ball*>& balls, float overrideSpeed,
+                              float overrideDistanceForvard) {
+  if (balls.empty()) return 0;
+  const float headSpeed = track.changedSpeed;
+  const float dt = Time::deltaTime();
+  double moved = 0;
+  collectedAtEnd.clear();
+  for (size_t k = balls.size(); k-- > 0;) {
+    Ball* ball = balls[k];
+    const double before = ball->position();
+    if (k + 1 == balls.size()) {
+      float speed = headSpeed;
+      if (overrideSpeed > 0)
+        speed = overrideSpeed;
+      else if (balls.front()->position() < 0)
+        speed = calculatedSpeed() * kBehindStartSpeedFactor;
+      const double step = overrideDistanceForvard > 0 ? overrideDistanceForvard : speed * dt;
+      SetBallDistance(ball, before + step);
+      moved = step;
+    } else {
+      const double limit = balls[k + 1]->position() + size;
+      if (before < limit) SetBallDistance(ball, limit);
+    }
+    // The cursor places the ball at once on every change, a ball entering the track from
+    // behind its start included, so there is nothing more to rebuild here.
+    if (!track.placingBall && PercentOf(ball) >= 1) HandleBallAtTrackEnd(ball);
+  }
+  if (!collectedAtEnd.empty()) {
+    std::erase_if(balls, [this](Ball* b) {
+      return std::find(collectedAtEnd.begin(), collectedAtEnd.end(), b) != collectedAtEnd.end();
+    });
+    // The removal copies its list before it does anything, so the scratch list can go in.
+    RemoveBallsLine(collectedAtEnd, RemovalFlags::Silent);
+  }
+  return moved;
+}
+
+// Nothing reaches the end backwards, so the end is not looked at.
+double GameManager::moveBallsBackward(Track& track, std::span<Ball* const> balls, float overrideSpeed) {
+  if (balls.empty()) return 0;
+  const float dt = Time::deltaTime();
+  const double step = dt * (overrideSpeed > 0 ? overrideSpeed : track.changedSpeed);
+  SetBallDistance(balls.front(), balls.front()->position() - step);
+  for (size_t i = 1; i < balls.size(); ++i) {
+    const double limit = balls[i - 1]->position() - size;
+    if (balls[i]->position() > limit) SetBallDistance(balls[i], limit);
+  }
+  return step;
+}
+
+void GameManager::HandleBallAtTrackEnd(Ball* ball) {
+  switch (_currGameState) {
+    case GameState::LevelEnding:
+      collectedAtEnd.push_back(ball);
+      break;
+    case GameState::InGame:
+      if (CanLose) {
+        collectedAtEnd.push_back(ball);
+        SetCurrGameState(GameState::LevelEnding);
+      } else if (Time::time() > lastRewindTime + kSecondChanceInterval) {
+        Port<SecondChancePanel>::Get().ShowSecondChancePanel();
+        lastRewindTime = Time::time();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// [SECTION] Movement routines
+
+double GameManager::BeginMovement(Track& track, double distance) {
+  track.currMovingDistanceDict = distance == 0 ? kUnbounded : distance;
+  track.movedDistanceDict = 0;
+  return track.currMovingDistanceDict;
+}
+
+Routine GameManager::PushRoutine(Track* track, double distance) {
+  std::vector<Ball*>& listToMove = track->currlistToMoveDict;
+  track->lineMovedBackwardDict = false;
+  const double moveDistance = BeginMovement(*track, distance);
+  float placingBallsSpeed = PlacingBallSpeed;
+
+  while (track->movedDistanceDict < moveDistance && !listToMove.empty()) {
+    if (Time::timeScale() > 0) {
+      track->movedDistanceDict += moveBalls(*track, listToMove, placingBallsSpeed, 0);
+      placingBallsSpeed += Time::deltaTime() * kPlacingAcceleration * placingBallsSpeed;
+    }
+    co_await EndOfFrame{};
+  }
+  HideMagnet(track->magnet());
+  track->moveBallLineRoutine = {};
+
+  // Hand-over to the match check, once the shot ball (if one flies) is in place.
+  while (ShotBallFlying(*track)) co_await EndOfFrame{};
+  StartMatchCheck(*track);
+}
+
+Routine GameManager::PullBackRoutine(Track* track, double distance, platform::Handle<Ball> lastBall) {
+  std::vector<Ball*>& listToMove = track->currlistToMoveDict;
+  track->lineMovedBackwardDict = true;
+  const double moveDistance = BeginMovement(*track, distance);
+  float placingBallsSpeed = PlacingBallSpeed;
+
+  // The run ahead of the gap plus everything behind it: once the pull reaches the balls
+  // behind, it pushes them too.
+  std::vector<Ball*>& listToMoveBackward = track->listToMoveBackward;
+  listToMoveBackward.clear();
+  if (!listToMove.empty()) {
+    const auto& chain = track->ballsDictionaries;
+    const auto it = std::find(chain.begin(), chain.end(), listToMove.front());
+    listToMoveBackward.assign(it, chain.end());
+  }
+  bool startMagnet = true, needHandleHit = false;
+
+  while (track->movedDistanceDict < moveDistance - kPullShortfall && !listToMove.empty()) {
+    if (Time::timeScale() > 0) {
+      placingBallsSpeed += Time::deltaTime() * kPlacingAcceleration * placingBallsSpeed;
+      track->movedDistanceDict += moveBallsBackward(*track, listToMoveBackward, placingBallsSpeed);
+      TubeMesh* tube = track->magnet();
+      if (Ball* behind = lastBall.Get(); tube && behind && !listToMove.empty()) {
+        const double from = PercentOf(behind), to = PercentOf(listToMove.back());
+        if (from < to && (startMagnet || tube->clipTo() - to > kMagnetRedrawStep)) {
+          ShowMagnet(tube, from, to);
+          startMagnet = false;
+          needHandleHit = true;
+        }
+      }
+    }
+    co_await EndOfFrame{};
+  }
+  HideMagnet(track->magnet());
+  track->movedDistanceDict = 0;
+  if (needHandleHit && lastBall && !listToMove.empty()) HandleSpecialBallLogic(lastBall.Get(), listToMove.back());
+
+  // The joined chain is knocked back by a further share of the gap, slowing down. A run
+  // emptied by a removal ends the knock-back too: nothing is left to move.
+  const float basePlacingBallsSpeed = placingBallsSpeed;
+  const double recoil = moveDistance * kRecoilShare;
+  while (track->movedDistanceDict < recoil && !listToMoveBackward.empty()) {
+    if (Time::timeScale() > 0) {
+      const double t = track->movedDistanceDict / recoil;
+      const float factor = static_cast<float>(1.0 - std::clamp(t, 0.0, 1.0));
+      placingBallsSpeed = std::max(basePlacingBallsSpeed * factor, kMinRecoilSpeed);
+      track->movedDistanceDict += moveBallsBackward(*track, listToMoveBackward, placingBallsSpeed);
+    }
+    co_await EndOfFrame{};
+  }
+  listToMoveBackward.clear();
+  track->moveBallLineRoutine = {};
+
+  // Hand-over to the match check, once the shot ball (if one flies) is in place.
+  while (ShotBallFlying(*track)) co_await EndOfFrame{};
+  StartMatchCheck(*track);
+}
+
+// A newer movement cuts the running one short: a push is finished at once, so the room it
+// was making exists; a pull simply stops where it is.
+void GameManager::StopMovement(Track& track) {
+  if (!track.moveBallLineRoutine) return;
+  const bool forward = !track.lineMovedBackwardDict;
+  StopTrackRoutine(track.moveBallLineRoutine);
+  if (forward) moveBalls(track, track.currlistToMoveDict, 0, static_cast<float>(size - track.movedDistanceDict));
+}
+
+// [SECTION] Rewind
+
+void GameManager::RewindLine(TrackSpline* spline) {
+  if (Track* t = FindTrack(spline)) RewindLine(*t);
+}
+
+void GameManager::RewindLine(Track& track) {
+  StopMovement(track);
+  const auto& chain = track.ballsDictionaries;
+  track.currlistToMoveDict.assign(chain.begin(), chain.end());
+  platform::Handle<Ball> tail = chain.empty() ? nullptr : chain.back();
+  track.moveBallLineRoutine = StartTrackRoutine(track, PullBackRoutine(&track, kRewindDistance, tail));
+}
+
+void GameManager::RewindAllLines() {
+  for (size_t i = 0; i < _tracks.size(); ++i)
+    if (!_tracks[i]->ballsDictionaries.empty()) RewindLine(*_tracks[i]);
+}
+
+// [SECTION] Speed changes
+
+void GameManager::StartTimedSpeedChange(float duration, float speedMultiplier) {
+  StopTrackRoutine(_timeChangeRoutine);
+  _timeChangeRoutine = Started(TimedSpeedChange(duration, speedMultiplier));
+  platform::AudioHub* hub = platform::AudioHub::Instance();
+  if (hub && hub->SoundsReady()) hub->PlaySound(kSlowMotionSound, 1);
+}
+
+Routine GameManager::TimedSpeedChange(float duration, float speedMultiplier) {
+  auto holding = [] { return _currGameState == GameState::InGame || _currGameState == GameState::Pause; };
+  float t = 0;
+  while (t <= duration && holding()) {
+    if (Time::timeScale() > 0) {
+      t += Time::deltaTime();
+      bonusTimeScale = speedMultiplier;
+      timedSpeedChangeProgress.Raise(duration > 0 ? t / duration : 1.0f);
+    }
+    co_await EndOfFrame{};
+  }
+  // The chains come back from standstill to full speed over one second, whatever the factor.
+  t = 0;
+  while (_currGameState == GameState::InGame && t <= 1) {
+    bonusTimeScale = t;
+    t += Time::deltaTime();
+    co_await EndOfFrame{};
+  }
+  bonusTimeScale = 1;
+  EndSlowMotion();
+  _timeChangeRoutine = {};
+}
+
+void GameManager::ShortSpeedUp() {
+  if (_currGameState != GameState::InGame) return;
+  if (lineSpeedUpHandle) {
+    StopTrackRoutine(lineSpeedUpHandle);
+    // A speed-up cut short must not leave the chains racing: its own end would have reset this.
+    lineSpeedMultiplier = 1;
+  }
+  if (!IsBallsRollingOut) lineSpeedUpHandle = Started(LineSpeedUpRoutine(kShortSpeedUpDuration, kShortSpeedUpMultiplier));
+}
+
+Routine GameManager::LineSpeedUpRoutine(float duration, float multiplier) {
+  lineSpeedMultiplier = multiplier;
+  float elapsed = 0;
+  while (elapsed < duration) {
+    co_await NextFrame{};
+    elapsed += Time::unscaledDeltaTime();
+  }
+  lineSpeedMultiplier = 1;
+  lineSpeedUpHandle = {};
+}
+
+void GameManager::EndSlowMotion() {
+  if (platform::AudioHub* hub = platform::AudioHub::Instance()) hub->StopAllOfSound(kSlowMotionSound);
+  timedSpeedChangeProgress.Raise(1);
+}
+
+}  // namespace quorb
