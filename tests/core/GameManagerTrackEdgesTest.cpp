@@ -132,7 +132,7 @@ TEST_F(GameManagerTrackEdgesTest, AChainWhoseHeadIsBehindTheStartReturnsAtTenTim
     ASSERT_FLOAT_EQ(platform::Time::deltaTime(), kFrame);
     std::vector<Ball*>& chain = s.chain(0);
     const double tailBefore = chain.back()->position();
-    const double moved = gm().moveBalls(chain, c.overrideSpeed, false, 0);
+    const double moved = gm().moveBalls(s.track(0), chain, c.overrideSpeed, 0);
     EXPECT_NEAR(moved, c.expectedSpeed * kFrame, 1e-5);
     EXPECT_NEAR(chain.back()->position() - tailBefore, c.expectedSpeed * kFrame, 1e-5);
     EXPECT_NEAR(chain[1]->position() - chain[2]->position(), s.size(), 1e-5) << "the balls ahead are pushed on";
@@ -223,7 +223,7 @@ TEST_F(GameManagerTrackEdgesTest, WhileLosingEveryBallAtTheEndAndOnlySuchABallIs
     GameManager::SetCurrGameState(GameState::LevelEnding);
     s.track(0).placingBall = c.placing;
     // A forced step of almost nothing, so the places are the ones laid out.
-    gm().moveBalls(s.chain(0), 0, false, 1e-6f);
+    gm().moveBalls(s.track(0), s.chain(0), 0, 1e-6f);
     EXPECT_EQ(s.chain(0).size(), c.left + 1);
     if (!c.placing) {
       for (Ball* b : s.chain(0)) EXPECT_LT(b->position(), kLength) << "no ball at the end is left";
