@@ -182,21 +182,14 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
     SetCurrGameState(GameState::Pause);
 }
 
-RoutineHandle GameManager::Started(Routine routine) {
-  const RoutineHandle h = StartRoutine(std::move(routine));
-  // A routine may end inside its first step; its handle must not stay recorded then.
-  return platform::Engine::Current()->routines().IsRunning(h) ? h : RoutineHandle{};
-}
-
 RoutineHandle GameManager::StartTrackRoutine(Track& track, Routine routine) {
   // A track of an earlier set-up keeps no routine: it is freed at the next frame step.
   if (!CurrentTrack(&track)) return {};
-  return Started(std::move(routine));
+  return StartRoutine(std::move(routine));
 }
 
-void GameManager::StopTrackRoutine(RoutineHandle& handle) {
-  if (handle) StopRoutine(handle);
-  handle = {};
+void GameManager::StopTrackRoutine(RoutineHandle handle) {
+  if (handle.IsRunning()) StopRoutine(handle);
 }
 
 // [SECTION] Level start, end and reset
@@ -204,7 +197,7 @@ void GameManager::StopTrackRoutine(RoutineHandle& handle) {
 void GameManager::LevelLoaded() {
   if (GameSceneLoader::Instantiatedlevel()) {
     StopTrackRoutine(levelLoadedRoutine);
-    levelLoadedRoutine = Started(LevelLoadedRoutine());
+    levelLoadedRoutine = StartRoutine(LevelLoadedRoutine());
   } else {
     ResetVariables();
     SetCurrGameState(GameState::Menu);
@@ -213,7 +206,6 @@ void GameManager::LevelLoaded() {
 
 Routine GameManager::LevelLoadedRoutine() {
   co_await WaitForSeconds{kLevelStartDelay};
-  levelLoadedRoutine = {};
   StartGame();
   PlayFieldHooks::customEvent("level_start", {{"level", std::to_string(CurrentLevelNumber())}});
 }
@@ -231,18 +223,17 @@ void GameManager::StartGame() {
 void GameManager::GameOver() {
   gameStarted = false;
   StopTrackRoutine(endLevelRoutine);
-  endLevelRoutine = Started(WaitSoulsAndGameOver());
+  endLevelRoutine = StartRoutine(WaitSoulsAndGameOver());
 }
 
 void GameManager::LevelCompleted() {
   gameStarted = false;
   StopTrackRoutine(endLevelRoutine);
-  endLevelRoutine = Started(WaitSoulsAndCompleteLevel());
+  endLevelRoutine = StartRoutine(WaitSoulsAndCompleteLevel());
 }
 
 Routine GameManager::WaitSoulsAndGameOver() {
   while (PlayFieldHooks::ballSoulsAlive() > 0) co_await EndOfFrame{};
-  endLevelRoutine = {};
   const int levelTime = static_cast<int>(Time::time() - levelstartTime);
   PlayFieldHooks::customEvent("game_over", {{"level", std::to_string(CurrentLevelNumber())},
                                             {"score", std::to_string(PlayFieldHooks::levelScores())},
@@ -261,7 +252,6 @@ Routine GameManager::WaitSoulsAndCompleteLevel() {
     PlayFieldHooks::openChest(i, static_cast<float>(i + 1) / kChestChanceStep);
     co_await WaitForSeconds{kChestsOpeningTime / static_cast<float>(count)};
   }
-  endLevelRoutine = {};
   SetCurrGameState(GameState::LevelComplete);
 }
 
@@ -270,15 +260,6 @@ void GameManager::ResetVariables() {
   CanLose = false;
 
   StopAllRoutines();
-  _timeChangeRoutine = {};
-  lineSpeedUpHandle = {};
-  levelLoadedRoutine = {};
-  endLevelRoutine = {};
-  for (auto& t : _tracks) {
-    t->placingBallRoutine = {};
-    t->waitAndCheckRoutine = {};
-    t->moveBallLineRoutine = {};
-  }
 
   if (platform::AudioHub* hub = Hub()) hub->StopAllOfSound(kSlowMotionSound);
   timedSpeedChangeProgress.Raise(1);
@@ -660,7 +641,7 @@ void GameManager::RewindLine(TrackSpline* spline) {
 }
 
 void GameManager::RewindLine(Track& track) {
-  if (track.moveBallLineRoutine) {
+  if (track.moveBallLineRoutine.IsRunning()) {
     const bool forward = !track.lineMovedBackwardDict;
     StopTrackRoutine(track.moveBallLineRoutine);
     if (forward) FinishForwardPushAtOnce(track);
@@ -678,7 +659,7 @@ void GameManager::RewindAllLines() {
 
 void GameManager::StartTimedSpeedChange(float duration, float speedMultiplier) {
   StopTrackRoutine(_timeChangeRoutine);
-  _timeChangeRoutine = Started(TimedSpeedChange(duration, speedMultiplier));
+  _timeChangeRoutine = StartRoutine(TimedSpeedChange(duration, speedMultiplier));
   if (platform::AudioHub* hub = Hub(); hub && hub->SoundsReady()) hub->PlaySound(kSlowMotionSound, 1);
 }
 
@@ -703,17 +684,16 @@ Routine GameManager::TimedSpeedChange(float duration, float speedMultiplier) {
   bonusTimeScale = 1;
   if (platform::AudioHub* hub = Hub()) hub->StopAllOfSound(kSlowMotionSound);
   timedSpeedChangeProgress.Raise(1);
-  _timeChangeRoutine = {};
 }
 
 void GameManager::ShortSpeedUp() {
   if (_currGameState != GameState::InGame) return;
-  if (lineSpeedUpHandle) {
+  if (lineSpeedUpHandle.IsRunning()) {
     StopTrackRoutine(lineSpeedUpHandle);
     // A speed-up cut short must not leave the chains racing: its own end would have reset this.
     lineSpeedMultiplier = 1;
   }
-  if (!IsBallsRollingOut) lineSpeedUpHandle = Started(LineSpeedUpRoutine(kShortSpeedUpDuration, kShortSpeedUpMultiplier));
+  if (!IsBallsRollingOut) lineSpeedUpHandle = StartRoutine(LineSpeedUpRoutine(kShortSpeedUpDuration, kShortSpeedUpMultiplier));
 }
 
 Routine GameManager::LineSpeedUpRoutine(float duration, float multiplier) {
@@ -724,7 +704,6 @@ Routine GameManager::LineSpeedUpRoutine(float duration, float multiplier) {
     elapsed += Time::unscaledDeltaTime();
   }
   lineSpeedMultiplier = 1;
-  lineSpeedUpHandle = {};
 }
 
 // [SECTION] Movement routines
@@ -748,6 +727,8 @@ Routine GameManager::BallsMovement(Track* track, bool backward, double distance,
       co_await EndOfFrame{};
     }
     HideMagnet(track->magnet());
+    // The movement is over; the hand-over below must not read as one to a newer shot or a
+    // gap closing, which would stop it or finish a push that is already done.
     track->moveBallLineRoutine = {};
   } else {
     // The run ahead of the gap plus everything behind it: once the pull reaches the balls
@@ -795,7 +776,7 @@ Routine GameManager::BallsMovement(Track* track, bool backward, double distance,
       co_await EndOfFrame{};
     }
     listToMoveBackward.clear();
-    track->moveBallLineRoutine = {};
+    track->moveBallLineRoutine = {};  // over, as above
   }
 
   // Hand-over to the match check, once the shot ball (if one flies) is in place.
@@ -819,7 +800,7 @@ void GameManager::AddBall(float distance, const BallConfig& ballConfig, platform
 
   // A newer shot cuts the previous insertion short: its push is finished at once, a gap
   // closing simply stops where it is.
-  if (track.moveBallLineRoutine) {
+  if (track.moveBallLineRoutine.IsRunning()) {
     const bool forward = !track.lineMovedBackwardDict;
     StopTrackRoutine(track.moveBallLineRoutine);
     if (forward) FinishForwardPushAtOnce(track);
@@ -843,7 +824,7 @@ void GameManager::AddBall(float distance, const BallConfig& ballConfig, platform
 }
 
 void GameManager::CompleteRunningFlight(Track& track) {
-  if (!track.placingBallRoutine) return;
+  if (!track.placingBallRoutine.IsRunning()) return;
   StopTrackRoutine(track.placingBallRoutine);
   if (GameObject* flying = track.newBallTransformDict.Get()) Pool::PoolManager::PoolObject(flying);
   AddNewBallToPosAndIndex(track.currNewBallTargetPosDict, track.insertBallIndexDict, track.newBallConfigDict, track,
@@ -959,12 +940,13 @@ Routine GameManager::MoveNewBallToItsPos(platform::Handle<GameObject> newBallTra
   AddNewBallToPosAndIndex(landed, track->insertBallIndexDict, ballConfig, *track,
                           track->currNewBallTargetDistanceDict);
   track->newBallInPlaceDict = true;
+  // The ball is in: the rest of this step is no flight that a newer shot could complete again.
   track->placingBallRoutine = {};
   if (!moving) RunCheckAfterPlacing(*track);
   if (platform::TweenSystem::Current())
     platform::Tween::DelayedCall(kBallPlacedEventDelay, [] { OnBallPlaced.Raise(); }, true);
   else
-    Started(OnBallPlacedLater());
+    StartRoutine(OnBallPlacedLater());
 }
 
 Routine GameManager::OnBallPlacedLater() {
@@ -985,7 +967,6 @@ void GameManager::RunCheckAfterPlacing(Track& track) {
 // run a check for it, so the track is released here, or it would stay blocked for good.
 void GameManager::ReleaseLostShot(Track& track) {
   track.newBallInPlaceDict = true;
-  track.placingBallRoutine = {};
   track.placingBall = false;
   track.comboDict = 1;
   HideMagnet(track.magnet());
@@ -1217,11 +1198,11 @@ void GameManager::TestLevelEnd() {
   if (_currGameState == GameState::LevelEnding) {
     gameStarted = false;
     StopTrackRoutine(endLevelRoutine);
-    endLevelRoutine = Started(WaitSoulsAndGameOver());
+    endLevelRoutine = StartRoutine(WaitSoulsAndGameOver());
   } else if (_currGameState == GameState::InGame && _spawnedBalls >= _levelBallsCount) {
     gameStarted = false;
     StopTrackRoutine(endLevelRoutine);
-    endLevelRoutine = Started(WaitSoulsAndCompleteLevel());
+    endLevelRoutine = StartRoutine(WaitSoulsAndCompleteLevel());
   }
 }
 

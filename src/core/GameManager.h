@@ -102,7 +102,7 @@ class GameManager : public platform::Component {
 
   float ingameTimeScale() const { return bonusTimeScale; }
   float calculatedSpeed() const { return LevelSpeed * bonusTimeScale * baseSpeedMultiplier * lineSpeedMultiplier; }
-  bool IsLineSpeedingUp() const { return !lineSpeedUpHandle.IsNull(); }
+  bool IsLineSpeedingUp() const { return lineSpeedUpHandle.IsRunning(); }
   int levelBallsCount() const { return _levelBallsCount; }
   void SetLevelBallsCount(int value) { _levelBallsCount = value; }
   int spawnedBalls() const { return _spawnedBalls; }
@@ -190,10 +190,8 @@ class GameManager : public platform::Component {
   void OnGameStateChanged(GameState previous, GameState next);
   int CurrentLevelNumber() const;
   Track* CurrentTrack(Track* track) const;
-  // Starts a routine of this component; the handle is empty when it ended in its first step.
-  platform::RoutineHandle Started(platform::Routine routine);
   platform::RoutineHandle StartTrackRoutine(Track& track, platform::Routine routine);
-  void StopTrackRoutine(platform::RoutineHandle& handle);
+  void StopTrackRoutine(platform::RoutineHandle handle);
   static void HideMagnet(platform::TubeMesh* tube);
   static void ShowMagnet(platform::TubeMesh* tube, double from, double to);
 
