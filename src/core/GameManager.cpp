@@ -114,13 +114,14 @@ GameState GameManager::_prevGameState = GameState::Menu;
 bool GameManager::CanLose = false;
 float GameManager::startLineLengthMultiplier = 1;
 
-platform::Event<GameState, GameState> GameManager::gameStateChanged;
-platform::Event<float> GameManager::LevelProgressUpdated;
-platform::Event<std::span<TrackSpline* const>> GameManager::computersChange;
-platform::Event<Ball*> GameManager::BallSpawned;
-platform::Event<> GameManager::OnBallPlaced;
-platform::Event<float> GameManager::timedSpeedChangeProgress;
-platform::Event<std::span<const Vec3>, std::span<const BallConfig>, int, bool> GameManager::ballsLineDestroyed;
+platform::Event<GameManager, GameState, GameState> GameManager::gameStateChanged{"gameStateChanged"};
+platform::Event<GameManager, float> GameManager::LevelProgressUpdated{"LevelProgressUpdated"};
+platform::Event<GameManager, std::span<TrackSpline* const>> GameManager::computersChange{"computersChange"};
+platform::Event<GameManager, Ball*> GameManager::BallSpawned{"BallSpawned"};
+platform::Event<GameManager> GameManager::OnBallPlaced{"OnBallPlaced"};
+platform::Event<GameManager, float> GameManager::timedSpeedChangeProgress{"timedSpeedChangeProgress"};
+platform::Event<GameManager, std::span<const Vec3>, std::span<const BallConfig>, int, bool> GameManager::ballsLineDestroyed{
+    "ballsLineDestroyed"};
 
 // [SECTION] State machine
 

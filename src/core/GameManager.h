@@ -61,15 +61,15 @@ class GameManager : public platform::Component {
   static float startLineLengthMultiplier;
 
   // [SECTION] Events (static)
-  static platform::Event<GameState, GameState> gameStateChanged;
-  static platform::Event<float> LevelProgressUpdated;
-  static platform::Event<std::span<platform::TrackSpline* const>> computersChange;
-  static platform::Event<Ball*> BallSpawned;
-  static platform::Event<> OnBallPlaced;
-  static platform::Event<float> timedSpeedChangeProgress;
+  static platform::Event<GameManager, GameState, GameState> gameStateChanged;
+  static platform::Event<GameManager, float> LevelProgressUpdated;
+  static platform::Event<GameManager, std::span<platform::TrackSpline* const>> computersChange;
+  static platform::Event<GameManager, Ball*> BallSpawned;
+  static platform::Event<GameManager> OnBallPlaced;
+  static platform::Event<GameManager, float> timedSpeedChangeProgress;
   // positions and configs of the removed balls, index for index; the combo; a final ball.
   // The spans are valid during the raise only.
-  static platform::Event<std::span<const platform::Vec3>, std::span<const BallConfig>, int, bool>
+  static platform::Event<GameManager, std::span<const platform::Vec3>, std::span<const BallConfig>, int, bool>
       ballsLineDestroyed;
 
   // [SECTION] Editor-set values

@@ -17,7 +17,7 @@ std::function<int()> PlayFieldHooks::usedBonuses;
 std::function<void(platform::Vec3)> PlayFieldHooks::spawnBonusOnPos;
 std::function<int()> PlayFieldHooks::shootCount;
 std::function<void(const std::vector<BallColor>&)> PlayFieldHooks::checkColorsByList;
-platform::Event<>* PlayFieldHooks::onShooted = nullptr;
+platform::Sink<>* PlayFieldHooks::onShooted = nullptr;
 std::function<void()> PlayFieldHooks::showSecondChancePanel;
 std::function<void(std::string_view, const PlayFieldHooks::AnalyticsContents&)> PlayFieldHooks::customEvent;
 std::function<void(SpecialBall*)> PlayFieldHooks::removeSpecialBallQuietly;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/BallColor.h"
-#include "platform/events/Event.h"
+#include "platform/events/Sink.h"
 #include "platform/math/Vec3.h"
 #include "progress/LevelConfig.h"
 
@@ -59,7 +59,7 @@ class PlayFieldHooks {
   // The shooter replaces its loaded and next plain balls whose colour is not in the list.
   static std::function<void(const std::vector<BallColor>&)> checkColorsByList;
   // The shooter's event raised when the player fires; nullptr while there is no shooter.
-  static platform::Event<>* onShooted;
+  static platform::Sink<>* onShooted;
 
   // [SECTION] Screens and analytics
   static std::function<void()> showSecondChancePanel;

@@ -19,7 +19,7 @@ namespace quorb {
 
 using platform::Vec3;
 
-platform::Event<>* SplineEndController::skipEvent = nullptr;
+platform::Sink<>* SplineEndController::skipEvent = nullptr;
 std::function<bool()> SplineEndController::needDelayForBonusBubbleAnimation;
 
 namespace {

@@ -8,7 +8,7 @@ namespace quorb {
 // OnUpdate once a frame.
 class UpdateProvider : public platform::Component {
  public:
-  static platform::Event<> OnUpdate;
+  static platform::Event<UpdateProvider> OnUpdate;
 
   // Creates the persistent tick object (once per engine; later calls do nothing).
   static void CreateInstanceBinder();

@@ -7,6 +7,7 @@
 #include "core/UpdateProvider.h"
 #include "platform/spline/PathFollower.h"
 #include "platform/spline/TubeMesh.h"
+#include "support/EventStandIn.h"
 #include "support/PlayFieldTest.h"
 
 namespace quorb::testing {
@@ -14,7 +15,7 @@ namespace {
 
 class LevelIntroTest : public PlayFieldTest {
  protected:
-  platform::Event<> shots;  // stands in for the shooter's event
+  EventStandIn<> shots{"onShooted"};  // stands in for the shooter's event
   // A runner whose path takes 4 s (40 units at 10 per second) after its 2 s delay.
   std::string FourSecondRunner() {
     nlohmann::json t = nlohmann::json::parse(s.StraightTracks(1));
@@ -43,7 +44,7 @@ TEST_F(LevelIntroTest, WithoutAShotPlayBeginsWhenTheRunnerArrives) {
 }
 
 TEST_F(LevelIntroTest, AShotDuringTheRunStartsPlayAndHidesTheRunnerAtOnce) {
-  PlayFieldHooks::onShooted = &shots;
+  PlayFieldHooks::onShooted = &shots.event;
   ASSERT_TRUE(s.Load(R"({"ballCount": 10})", FourSecondRunner(), 4));
   s.RunSeconds(2.5f);
   ASSERT_EQ(state(), GameState::LevelStarting);

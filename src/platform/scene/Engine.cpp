@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/events/EventBase.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -29,6 +30,10 @@ Engine::Engine() : previous(gCurrent) {
 
 Engine::~Engine() {
   DestroyAllScenes();
+#ifdef QUORB_DEV_BUILD
+  // Every component is gone: a listener left now belongs to code that never unsubscribed.
+  EventBase::WarnOfListenersLeft("engine shut down");
+#endif
   if (gCurrent == this) gCurrent = previous;
 }
 
