@@ -144,14 +144,15 @@ TEST_F(LifecycleTest, EveryEndGivesOnDisableThenOnDestroy) {
   CallLog shutdown;
   {
     Engine own;
-    GameObject* parent = GameObject::Create("p");
-    parent->AddComponent<CallbackProbe>(shutdown, "p");
-    GameObject* child = GameObject::Create("c");
-    child->transform()->SetParent(parent->transform());
-    child->AddComponent<CallbackProbe>(shutdown, "c");
-    GameObject* sleeper = GameObject::Create("s");
-    sleeper->SetActive(false);
-    sleeper->AddComponent<CallbackProbe>(shutdown, "s");
+    auto probed = [&shutdown](const char* name, GameObject* parent, bool active) {
+      GameObject* o = GameObject::Create(name);
+      if (parent) o->transform()->SetParent(parent->transform());
+      o->SetActive(active);
+      o->AddComponent<CallbackProbe>(shutdown, name);
+      return o;
+    };
+    probed("c", probed("p", nullptr, true), true);
+    probed("s", nullptr, false);
     shutdown.clear();
   }
   EXPECT_EQ(shutdown, (CallLog{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}))
