@@ -20,7 +20,7 @@ using platform::GameObject;
 using platform::Quat;
 using platform::Vec3;
 
-platform::Event<Ball*> Ball::OnBonusBallStateChanged;
+platform::Event<Ball, Ball*> Ball::OnBonusBallStateChanged{"OnBonusBallStateChanged"};
 
 namespace {
 // Below this squared length a visual counts as sitting on its ball.

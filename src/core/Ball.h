@@ -31,10 +31,10 @@ class Ball : public platform::Component {
   SpecialBall* specialBallLink = nullptr;
   platform::TweenHandle visualScaleTweener;
 
-  static platform::Event<Ball*> OnBonusBallStateChanged;
-  platform::Event<bool, BallColor> OnSpecialBallBallTriggered;
-  platform::Event<> OnSpecialBallHitTriggered;
-  platform::Event<BallConfig> onOnBallConfigChanged;
+  static platform::Event<Ball, Ball*> OnBonusBallStateChanged;
+  platform::Event<Ball, bool, BallColor> OnSpecialBallBallTriggered{"OnSpecialBallBallTriggered"};
+  platform::Event<Ball> OnSpecialBallHitTriggered{"OnSpecialBallHitTriggered"};
+  platform::Event<Ball, BallConfig> onOnBallConfigChanged{"onOnBallConfigChanged"};
 
   const BallConfig& ballConfig() const { return _ballConfig; }
   bool isBonusBall() const { return _isBonusBall; }

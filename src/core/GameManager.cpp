@@ -64,13 +64,14 @@ GameState GameManager::_prevGameState = GameState::Menu;
 bool GameManager::CanLose = false;
 float GameManager::startLineLengthMultiplier = 1;
 
-platform::Event<GameState, GameState> GameManager::gameStateChanged;
-platform::Event<float> GameManager::LevelProgressUpdated;
-platform::Event<std::span<TrackSpline* const>> GameManager::computersChange;
-platform::Event<Ball*> GameManager::BallSpawned;
-platform::Event<> GameManager::OnBallPlaced;
-platform::Event<float> GameManager::timedSpeedChangeProgress;
-platform::Event<std::span<const Vec3>, std::span<const BallConfig>, int, bool> GameManager::ballsLineDestroyed;
+platform::Event<GameManager, GameState, GameState> GameManager::gameStateChanged{"gameStateChanged"};
+platform::Event<GameManager, float> GameManager::LevelProgressUpdated{"LevelProgressUpdated"};
+platform::Event<GameManager, std::span<TrackSpline* const>> GameManager::computersChange{"computersChange"};
+platform::Event<GameManager, Ball*> GameManager::BallSpawned{"BallSpawned"};
+platform::Event<GameManager> GameManager::OnBallPlaced{"OnBallPlaced"};
+platform::Event<GameManager, float> GameManager::timedSpeedChangeProgress{"timedSpeedChangeProgress"};
+platform::Event<GameManager, std::span<const Vec3>, std::span<const BallConfig>, int, bool> GameManager::ballsLineDestroyed{
+    "ballsLineDestroyed"};
 
 // [SECTION] State machine
 
@@ -132,21 +133,14 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
     SetCurrGameState(GameState::Pause);
 }
 
-RoutineHandle GameManager::Started(Routine routine) {
-  const RoutineHandle h = StartRoutine(std::move(routine));
-  // A routine may end inside its first step; its handle must not stay recorded then.
-  return platform::Engine::Current()->routines().IsRunning(h) ? h : RoutineHandle{};
-}
-
 RoutineHandle GameManager::StartTrackRoutine(Track& track, Routine routine) {
   // A track of an earlier set-up keeps no routine: it is freed at the next frame step.
   if (!CurrentTrack(&track)) return {};
-  return Started(std::move(routine));
+  return StartRoutine(std::move(routine));
 }
 
-void GameManager::StopTrackRoutine(RoutineHandle& handle) {
-  if (handle) StopRoutine(handle);
-  handle = {};
+void GameManager::StopTrackRoutine(RoutineHandle handle) {
+  if (handle.IsRunning()) StopRoutine(handle);
 }
 
 // [SECTION] Level flow
@@ -154,7 +148,7 @@ void GameManager::StopTrackRoutine(RoutineHandle& handle) {
 void GameManager::LevelLoaded() {
   if (GameSceneLoader::Instantiatedlevel()) {
     StopTrackRoutine(levelLoadedRoutine);
-    levelLoadedRoutine = Started(LevelLoadedRoutine());
+    levelLoadedRoutine = StartRoutine(LevelLoadedRoutine());
   } else {
     ResetVariables();
     SetCurrGameState(GameState::Menu);
@@ -163,7 +157,6 @@ void GameManager::LevelLoaded() {
 
 Routine GameManager::LevelLoadedRoutine() {
   co_await WaitForSeconds{kLevelStartDelay};
-  levelLoadedRoutine = {};
   StartGame();
   Port<PlayFieldAnalytics>::Get().CustomEvent("level_start", {{"level", std::to_string(CurrentLevelNumber())}});
 }
@@ -181,13 +174,13 @@ void GameManager::StartGame() {
 void GameManager::GameOver() {
   gameStarted = false;
   StopTrackRoutine(endLevelRoutine);
-  endLevelRoutine = Started(WaitSoulsAndGameOver());
+  endLevelRoutine = StartRoutine(WaitSoulsAndGameOver());
 }
 
 void GameManager::LevelCompleted() {
   gameStarted = false;
   StopTrackRoutine(endLevelRoutine);
-  endLevelRoutine = Started(WaitSoulsAndCompleteLevel());
+  endLevelRoutine = StartRoutine(WaitSoulsAndCompleteLevel());
 }
 
 // Run after every removal: the last ball gone loses the level in LevelEnding and wins it in
@@ -203,7 +196,6 @@ void GameManager::TestLevelEnd() {
 
 Routine GameManager::WaitSoulsAndGameOver() {
   while (Port<FieldChests>::Get().BallSoulsAlive() > 0) co_await EndOfFrame{};
-  endLevelRoutine = {};
   const int levelTime = static_cast<int>(Time::time() - levelstartTime);
   Port<PlayFieldAnalytics>::Get().CustomEvent("game_over", {{"level", std::to_string(CurrentLevelNumber())},
                                             {"score", std::to_string(Port<LevelScore>::Get().LevelScores())},
@@ -222,7 +214,6 @@ Routine GameManager::WaitSoulsAndCompleteLevel() {
     Port<FieldChests>::Get().OpenChest(i, static_cast<float>(i + 1) / kChestChanceStep);
     co_await WaitForSeconds{kChestsOpeningTime / static_cast<float>(count)};
   }
-  endLevelRoutine = {};
   SetCurrGameState(GameState::LevelComplete);
 }
 
@@ -231,15 +222,6 @@ void GameManager::ResetVariables() {
   CanLose = false;
 
   StopAllRoutines();
-  _timeChangeRoutine = {};
-  lineSpeedUpHandle = {};
-  levelLoadedRoutine = {};
-  endLevelRoutine = {};
-  for (auto& t : _tracks) {
-    t->placingBallRoutine = {};
-    t->waitAndCheckRoutine = {};
-    t->moveBallLineRoutine = {};
-  }
 
   EndSlowMotion();
 

@@ -43,6 +43,10 @@
 
 namespace quorb {
 
+namespace testing {
+struct Announcer;
+}  // namespace testing
+
 namespace platform {
 class PathCursor;
 class TrackSpline;
@@ -71,15 +75,15 @@ class GameManager : public platform::Component {
   static float startLineLengthMultiplier;
 
   // [SECTION] Events (static)
-  static platform::Event<GameState, GameState> gameStateChanged;
-  static platform::Event<float> LevelProgressUpdated;
-  static platform::Event<std::span<platform::TrackSpline* const>> computersChange;
-  static platform::Event<Ball*> BallSpawned;
-  static platform::Event<> OnBallPlaced;
-  static platform::Event<float> timedSpeedChangeProgress;
+  static platform::Event<GameManager, GameState, GameState> gameStateChanged;
+  static platform::Event<GameManager, float> LevelProgressUpdated;
+  static platform::Event<GameManager, std::span<platform::TrackSpline* const>> computersChange;
+  static platform::Event<GameManager, Ball*> BallSpawned;
+  static platform::Event<GameManager> OnBallPlaced;
+  static platform::Event<GameManager, float> timedSpeedChangeProgress;
   // positions and configs of the removed balls, index for index; the combo; a final ball.
   // The spans are valid during the raise only.
-  static platform::Event<std::span<const platform::Vec3>, std::span<const BallConfig>, int, bool>
+  static platform::Event<GameManager, std::span<const platform::Vec3>, std::span<const BallConfig>, int, bool>
       ballsLineDestroyed;
 
   // [SECTION] Editor-set values
@@ -112,7 +116,7 @@ class GameManager : public platform::Component {
 
   float ingameTimeScale() const { return bonusTimeScale; }
   float calculatedSpeed() const { return LevelSpeed * bonusTimeScale * baseSpeedMultiplier * lineSpeedMultiplier; }
-  bool IsLineSpeedingUp() const { return !lineSpeedUpHandle.IsNull(); }
+  bool IsLineSpeedingUp() const { return lineSpeedUpHandle.IsRunning(); }
   int levelBallsCount() const { return _levelBallsCount; }
   void SetLevelBallsCount(int value) { _levelBallsCount = value; }
   int spawnedBalls() const { return _spawnedBalls; }
@@ -206,10 +210,8 @@ class GameManager : public platform::Component {
   void OnGameStateChanged(GameState previous, GameState next);
   int CurrentLevelNumber() const;
   Track* CurrentTrack(Track* track) const;
-  // Starts a routine of this component; the handle is empty when it ended in its first step.
-  platform::RoutineHandle Started(platform::Routine routine);
   platform::RoutineHandle StartTrackRoutine(Track& track, platform::Routine routine);
-  void StopTrackRoutine(platform::RoutineHandle& handle);
+  void StopTrackRoutine(platform::RoutineHandle handle);
   static void HideMagnet(platform::TubeMesh* tube);
   static void ShowMagnet(platform::TubeMesh* tube, double from, double to);
   void TestLevelEnd();
@@ -308,6 +310,13 @@ class GameManager : public platform::Component {
 
   platform::Subscription levelLoadedSubscription;
   platform::Subscription stateSubscription;
+ private:
+  // Tests of the game's listeners announce what this class would, through its own raise.
+  friend struct testing::Announcer;
+  template <typename E, typename... A>
+  static void Announce(E& event, A... args) {
+    event.Raise(args...);
+  }
 };
 
 }  // namespace quorb

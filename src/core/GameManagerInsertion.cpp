@@ -65,7 +65,7 @@ void GameManager::AddBall(float distance, const BallConfig& ballConfig, platform
 }
 
 void GameManager::CompleteRunningFlight(Track& track) {
-  if (!track.placingBallRoutine) return;
+  if (!track.placingBallRoutine.IsRunning()) return;
   StopTrackRoutine(track.placingBallRoutine);
   if (GameObject* flying = track.newBallTransformDict.Get()) Pool::PoolManager::PoolObject(flying);
   AddNewBallToPosAndIndex(track.currNewBallTargetPosDict, track.insertBallIndexDict, track.newBallConfigDict, track,
@@ -178,12 +178,13 @@ Routine GameManager::MoveNewBallToItsPos(platform::Handle<GameObject> newBallTra
   AddNewBallToPosAndIndex(landed, track->insertBallIndexDict, ballConfig, *track,
                           track->currNewBallTargetDistanceDict);
   track->newBallInPlaceDict = true;
+  // The ball is in: the rest of this step is no flight that a newer shot could complete again.
   track->placingBallRoutine = {};
   if (!moving) StartMatchCheck(*track);
   if (platform::TweenSystem::Current())
     platform::Tween::DelayedCall(kBallPlacedEventDelay, [] { OnBallPlaced.Raise(); }, true);
   else
-    Started(OnBallPlacedLater());
+    StartRoutine(OnBallPlacedLater());
 }
 
 Routine GameManager::OnBallPlacedLater() {
@@ -207,7 +208,6 @@ void GameManager::StartMatchCheck(Track& track) {
 // run a check for it, so the track is released here, or it would stay blocked for good.
 void GameManager::ReleaseLostShot(Track& track) {
   track.newBallInPlaceDict = true;
-  track.placingBallRoutine = {};
   EndReaction(track);
   HideMagnet(track.magnet());
 }

@@ -201,6 +201,8 @@ Routine GameManager::PushRoutine(Track* track, double distance) {
     co_await EndOfFrame{};
   }
   HideMagnet(track->magnet());
+  // The movement is over; the hand-over below must not read as one to a newer shot or a
+  // gap closing, which would stop it or finish a push that is already done.
   track->moveBallLineRoutine = {};
 
   // Hand-over to the match check, once the shot ball (if one flies) is in place.
@@ -259,7 +261,7 @@ Routine GameManager::PullBackRoutine(Track* track, double distance, platform::Ha
     co_await EndOfFrame{};
   }
   listToMoveBackward.clear();
-  track->moveBallLineRoutine = {};
+  track->moveBallLineRoutine = {};  // over, as after a push
 
   // Hand-over to the match check, once the shot ball (if one flies) is in place.
   while (ShotBallFlying(*track)) co_await EndOfFrame{};
@@ -269,7 +271,7 @@ Routine GameManager::PullBackRoutine(Track* track, double distance, platform::Ha
 // A newer movement cuts the running one short: a push is finished at once, so the room it
 // was making exists; a pull simply stops where it is.
 void GameManager::StopMovement(Track& track) {
-  if (!track.moveBallLineRoutine) return;
+  if (!track.moveBallLineRoutine.IsRunning()) return;
   const bool forward = !track.lineMovedBackwardDict;
   StopTrackRoutine(track.moveBallLineRoutine);
   if (forward) moveBalls(track, track.currlistToMoveDict, 0, static_cast<float>(size - track.movedDistanceDict));
@@ -298,7 +300,7 @@ void GameManager::RewindAllLines() {
 
 void GameManager::StartTimedSpeedChange(float duration, float speedMultiplier) {
   StopTrackRoutine(_timeChangeRoutine);
-  _timeChangeRoutine = Started(TimedSpeedChange(duration, speedMultiplier));
+  _timeChangeRoutine = StartRoutine(TimedSpeedChange(duration, speedMultiplier));
   platform::AudioHub* hub = platform::AudioHub::Instance();
   if (hub && hub->SoundsReady()) hub->PlaySound(kSlowMotionSound, 1);
 }
@@ -323,17 +325,16 @@ Routine GameManager::TimedSpeedChange(float duration, float speedMultiplier) {
   }
   bonusTimeScale = 1;
   EndSlowMotion();
-  _timeChangeRoutine = {};
 }
 
 void GameManager::ShortSpeedUp() {
   if (_currGameState != GameState::InGame) return;
-  if (lineSpeedUpHandle) {
+  if (lineSpeedUpHandle.IsRunning()) {
     StopTrackRoutine(lineSpeedUpHandle);
     // A speed-up cut short must not leave the chains racing: its own end would have reset this.
     lineSpeedMultiplier = 1;
   }
-  if (!IsBallsRollingOut) lineSpeedUpHandle = Started(LineSpeedUpRoutine(kShortSpeedUpDuration, kShortSpeedUpMultiplier));
+  if (!IsBallsRollingOut) lineSpeedUpHandle = StartRoutine(LineSpeedUpRoutine(kShortSpeedUpDuration, kShortSpeedUpMultiplier));
 }
 
 Routine GameManager::LineSpeedUpRoutine(float duration, float multiplier) {
@@ -344,7 +345,6 @@ Routine GameManager::LineSpeedUpRoutine(float duration, float multiplier) {
     elapsed += Time::unscaledDeltaTime();
   }
   lineSpeedMultiplier = 1;
-  lineSpeedUpHandle = {};
 }
 
 void GameManager::EndSlowMotion() {

@@ -22,7 +22,7 @@ using platform::Port;
 
 using platform::Vec3;
 
-platform::Event<>* SplineEndController::skipEvent = nullptr;
+platform::Sink<>* SplineEndController::skipEvent = nullptr;
 std::function<bool()> SplineEndController::needDelayForBonusBubbleAnimation;
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "platform/events/Event.h"
+#include "platform/events/Sink.h"
 #include "platform/events/Subscription.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
@@ -33,7 +33,7 @@ class SplineEndController : public platform::Component {
 
   // Links to the screens, set by the UI when it is set up; until then no skip button and no
   // bonus bubbles to wait for.
-  static platform::Event<>* skipEvent;
+  static platform::Sink<>* skipEvent;
   static std::function<bool()> needDelayForBonusBubbleAnimation;
 
   // [SECTION] Editor-set parts

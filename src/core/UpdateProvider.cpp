@@ -5,7 +5,7 @@
 
 namespace quorb {
 
-platform::Event<> UpdateProvider::OnUpdate;
+platform::Event<UpdateProvider> UpdateProvider::OnUpdate{"OnUpdate"};
 
 namespace {
 platform::Handle<UpdateProvider> instance;

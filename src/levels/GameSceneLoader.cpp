@@ -12,8 +12,8 @@ using platform::Port;
 
 using platform::GameObject;
 
-platform::Event<> GameSceneLoader::OnLevelLoadStart;
-platform::Event<> GameSceneLoader::OnLevelLoaded;
+platform::Event<GameSceneLoader> GameSceneLoader::OnLevelLoadStart{"OnLevelLoadStart"};
+platform::Event<GameSceneLoader> GameSceneLoader::OnLevelLoaded{"OnLevelLoaded"};
 platform::Handle<GameObject> GameSceneLoader::_instantiatedlevel;
 platform::Handle<GameObject> GameSceneLoader::_instantiatedObstacle;
 

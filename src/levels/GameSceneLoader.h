@@ -12,8 +12,8 @@ namespace quorb {
 // first and OnLevelLoaded last, for a load and for an unload alike.
 class GameSceneLoader {
  public:
-  static platform::Event<> OnLevelLoadStart;
-  static platform::Event<> OnLevelLoaded;
+  static platform::Event<GameSceneLoader> OnLevelLoadStart;
+  static platform::Event<GameSceneLoader> OnLevelLoaded;
 
   static platform::GameObject* Instantiatedlevel() { return _instantiatedlevel.Get(); }
   static platform::GameObject* instantiatedObstacle() { return _instantiatedObstacle.Get(); }

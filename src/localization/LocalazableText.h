@@ -18,7 +18,7 @@ class LocalazableText : public platform::Component {
   // Fill {0}, {1}, … of the translation.
   std::vector<std::string> currArgs;
   // Raised after every refresh (a layout may follow the new text's size).
-  platform::Event<> OnContentUpdate;
+  platform::Event<LocalazableText> OnContentUpdate{"OnContentUpdate"};
 
   void SetKey(const std::string& newKey);
   void SetFormat(const std::string& newFormat);

@@ -28,7 +28,7 @@ class LocalizationController {
   static constexpr bool SHOW_KEYS = false;  // kept for the tools; has no effect
 
   // Raised after every change of the current table.
-  static inline platform::Event<> onOnLocalizationLoad;
+  static inline platform::Event<LocalizationController> onOnLocalizationLoad{"onOnLocalizationLoad"};
 
   // Start-up: (re)loads every table, then loads English on a first run and the stored language
   // afterwards. A stored language that has no table any more falls back to the first-run

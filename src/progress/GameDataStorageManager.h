@@ -42,7 +42,7 @@ class GameDataStorageManager {
   static inline bool Initialized = false;
   // Raised at the end of Initialize. A manager that starts later subscribes and also runs its
   // handler at once.
-  static inline platform::Event<> OnDataLoaded;
+  static inline platform::Event<GameDataStorageManager> OnDataLoaded{"OnDataLoaded"};
 
   static inline std::unique_ptr<GameDataStorage> fileStorage = std::make_unique<FileStorage>();
   static inline std::unique_ptr<GameDataStorage> cloudStorage;

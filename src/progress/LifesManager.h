@@ -31,7 +31,7 @@ class LifesManager final : private SaveSource {
   static inline LifesManager* Instance = nullptr;
 
   // Raised by every set of the count, with the new count.
-  static inline platform::Event<std::int32_t> OnLifesCountUpdate;
+  static inline platform::Event<LifesManager, std::int32_t> OnLifesCountUpdate{"OnLifesCountUpdate"};
 
   // Follows the record's OnDataLoaded and loads at once (the record is loaded by then);
   // registers the lives with the save. `clock` must outlive the manager.

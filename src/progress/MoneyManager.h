@@ -16,9 +16,9 @@ class MoneyManager final : private SaveSource {
   static inline MoneyManager* Instance = nullptr;
 
   // Raised by every set of the amount, with the new amount.
-  static inline platform::Event<std::int32_t> MoneyChanged;
+  static inline platform::Event<MoneyManager, std::int32_t> MoneyChanged{"MoneyChanged"};
   // Raised when a spend is refused.
-  static inline platform::Event<> NotEnoughMoney;
+  static inline platform::Event<MoneyManager> NotEnoughMoney{"NotEnoughMoney"};
 
   // Follows the record's OnDataLoaded and takes the saved amount at once (the record is loaded
   // by then); registers the amount with the save.

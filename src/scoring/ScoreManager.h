@@ -37,9 +37,9 @@ class ScoreManager : public platform::Component {
   static inline ScoreManager* Instance = nullptr;
 
   // Raised by every set of the score, also one that keeps the value.
-  static inline platform::Event<int> levelScoresUpdated;
+  static inline platform::Event<ScoreManager, int> levelScoresUpdated{"levelScoresUpdated"};
   // Raised when the star progress changes.
-  static inline platform::Event<float> onStarsProgressUpdated;
+  static inline platform::Event<ScoreManager, float> onStarsProgressUpdated{"onStarsProgressUpdated"};
 
   // [SECTION] Editor-set values
   ObjectPoolEntry TextTemplate;

@@ -2,7 +2,7 @@
 
 namespace quorb {
 
-platform::Event<> SkipProvider::OnSkip;
+platform::Event<SkipProvider> SkipProvider::OnSkip{"OnSkip"};
 
 void SkipProvider::CallSkip() { OnSkip.Raise(); }
 

@@ -7,7 +7,7 @@ namespace quorb {
 // level-end popups, the bonus buttons, the track ends, the reward chests) finishes it at once.
 class SkipProvider {
  public:
-  static platform::Event<> OnSkip;
+  static platform::Event<SkipProvider> OnSkip;
 
   static void CallSkip();
 };

@@ -20,7 +20,7 @@ using platform::Vec3;
 ActionShoot* ActionShoot::instance = nullptr;
 bool ActionShoot::Aiming = false;
 int ActionShoot::ShootCount = 0;
-platform::Event<> ActionShoot::onShooted;
+platform::Event<ActionShoot> ActionShoot::onShooted{"onShooted"};
 
 namespace {
 constexpr float kDropDistance = 25;  // world units from the player beyond which a shot is forgotten

@@ -28,7 +28,7 @@ class ActionShoot : public platform::Component {
   static ActionShoot* instance;
   static bool Aiming;      // a touch that may fire is held
   static int ShootCount;   // shots fired in play since the level's tracks were set
-  static platform::Event<> onShooted;
+  static platform::Event<ActionShoot> onShooted;
 
   // [SECTION] Editor-set values
   float Speed = 1000;  // force given to a launched projectile for one physics step

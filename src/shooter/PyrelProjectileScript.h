@@ -30,7 +30,8 @@ class Transform;
 class PyrelProjectileScript : public platform::Component, public ProjectileParticles {
  public:
   // distance along the track, the fired ball, its look, the struck track (nullptr: none).
-  platform::Event<float, BallConfig, platform::Transform*, platform::TrackSpline*> OnBallDetonated;
+  platform::Event<PyrelProjectileScript, float, BallConfig, platform::Transform*, platform::TrackSpline*> OnBallDetonated{
+      "OnBallDetonated"};
 
   float LifeTime = 3;         // seconds
   float colliderRadius = 1;   // given to the sphere collider on creation

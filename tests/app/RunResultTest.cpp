@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Announcer.h"
 #include "app/RunResult.h"
 #include "core/GameManager.h"
 #include "platform/time/Time.h"
@@ -52,7 +53,7 @@ TEST_P(RunResultTest, TellsOfTheLastLevel) {
   S previous = S::Menu;
   for (S next : c.states) {
     clock.time += 1;
-    GameManager::gameStateChanged.Raise(previous, next);
+    testing::Announcer::StateChanged(previous, next);
     previous = next;
   }
   clock.time += 0.5;  // the run goes on a little after its last change

@@ -78,8 +78,8 @@ TEST_F(GameManagerInsertionTest, TheCheckRunsAShortWhileAfterThePlacingAndThePus
   s.PlaceChain(0, {C::Red, C::Green, C::Blue}, 20);
   s.Shoot(0, C::Magenta, 19.3f);
   EXPECT_EQ(gm().ballsAddWithoutCheck, 1);
-  ASSERT_FALSE(s.track(0).placingBallRoutine.IsNull());
-  ASSERT_FALSE(s.track(0).moveBallLineRoutine.IsNull()) << "the front part makes room";
+  ASSERT_TRUE(s.track(0).placingBallRoutine.IsRunning());
+  ASSERT_TRUE(s.track(0).moveBallLineRoutine.IsRunning()) << "the front part makes room";
   ASSERT_TRUE(s.RunUntil([&] { return s.track(0).newBallInPlaceDict == true; }, 2));
   EXPECT_TRUE(s.track(0).placingBall) << "placed, not yet checked";
   ASSERT_TRUE(s.RunUntil([&] { return !s.track(0).placingBall; }, 2));
@@ -105,7 +105,7 @@ TEST_F(GameManagerInsertionTest, ThreeQuickShotsAreMatchedInPlaceWithoutClosingG
   EXPECT_EQ(gm().ballsAddWithoutCheck, 0);
   EXPECT_EQ(s.chain(0).size(), 11u);
   EXPECT_EQ(s.track(0).comboDict, 1);
-  EXPECT_TRUE(s.track(0).moveBallLineRoutine.IsNull()) << "matched in place: no gap closes";
+  EXPECT_FALSE(s.track(0).moveBallLineRoutine.IsRunning()) << "matched in place: no gap closes";
 }
 
 TEST_F(GameManagerInsertionTest, AShotLostWithItsChainReleasesTheTrack) {

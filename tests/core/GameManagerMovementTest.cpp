@@ -155,7 +155,7 @@ TEST_F(GameManagerMovementTest, ATimedStopHoldsForItsGameTimeThenRampsUpOverOneS
   ASSERT_GE(progress.size(), 3u);
   for (size_t i = 1; i + 1 < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
   EXPECT_FLOAT_EQ(progress.back(), 1);
-  EXPECT_TRUE(gm()._timeChangeRoutine.IsNull());
+  EXPECT_FALSE(gm()._timeChangeRoutine.IsRunning());
 }
 
 TEST_F(GameManagerMovementTest, AShortSpeedUpRacesForAThirdOfASecondOfRealTime) {
@@ -180,9 +180,9 @@ TEST_F(GameManagerMovementTest, ARewindPullsTheChainBackByTheGapAndItsKnockBack)
   FrozenField(1, 40);
   s.PlaceChain(0, {BallColor::Red, BallColor::Green, BallColor::Blue, BallColor::Yellow}, 30);
   gm().RewindAllLines();
-  ASSERT_FALSE(s.track(0).moveBallLineRoutine.IsNull());
+  ASSERT_TRUE(s.track(0).moveBallLineRoutine.IsRunning());
   EXPECT_TRUE(s.track(0).lineMovedBackwardDict);
-  ASSERT_TRUE(s.RunUntil([&] { return s.track(0).moveBallLineRoutine.IsNull(); }, 5));
+  ASSERT_TRUE(s.RunUntil([&] { return !s.track(0).moveBallLineRoutine.IsRunning(); }, 5));
   const double moved = 30 - s.Positions(0)[0];
   EXPECT_GT(moved, 8 - 0.1 + 2.4 - 0.01);
   EXPECT_LT(moved, 8 + 2.4 + 1.0) << "pull plus knock-back, with the last frame's step";

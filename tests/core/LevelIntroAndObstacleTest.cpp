@@ -11,6 +11,7 @@
 #include "core/UpdateProvider.h"
 #include "platform/spline/PathFollower.h"
 #include "platform/spline/TubeMesh.h"
+#include "support/EventStandIn.h"
 #include "support/PlayFieldTest.h"
 
 namespace quorb::testing {
@@ -20,12 +21,12 @@ class LevelIntroTest : public PlayFieldTest {
  protected:
   // Stands in for the player's gun: the test fires by raising `shots`.
   struct Gun : ShooterLink {
-    platform::Event<> shots;
+    EventStandIn<> shots{"onShooted"};
     platform::Subscription OnShooted(ShotListener listener) override {
-      return shots.Subscribe([listener] { listener.call(listener.target); });
+      return shots.event.Subscribe([listener] { listener.call(listener.target); });
     }
   } gun;
-  platform::Event<>& shots = gun.shots;
+  EventStandIn<>& shots = gun.shots;
   // A runner whose path takes 4 s (40 units at 10 per second) after its 2 s delay.
   std::string FourSecondRunner() {
     nlohmann::json t = nlohmann::json::parse(s.StraightTracks(1));

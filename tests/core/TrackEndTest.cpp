@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
 #include "platform/time/Time.h"
+#include "support/EventStandIn.h"
 #include "support/PlayFieldTest.h"
 
 namespace quorb::testing {
@@ -165,8 +166,8 @@ class TrackEndSkipTest : public TrackEndTest, public ::testing::WithParamInterfa
 
 TEST_P(TrackEndSkipTest, SkipBurstsAPendingHeadAtOnceFromLevelFour) {
   const auto [level, burstsAtOnce] = GetParam();
-  platform::Event<> skip;  // stands in for the skip button
-  SplineEndController::skipEvent = &skip;
+  EventStandIn<> skip{"OnSkip"};  // stands in for the skip button
+  SplineEndController::skipEvent = &skip.event;
   bubbles = true;
   Play({0.5f}, level);
   SplineEndController& head = Head();

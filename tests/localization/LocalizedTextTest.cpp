@@ -208,7 +208,8 @@ TEST_F(LanguageSelectTest, ShowsTheCurrentLanguageFirstThenEnglishThenTheRest) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.shown);
-    (step.prev ? previous : next)->onClick.Raise();
+    platform::PointerEventData click;
+    (step.prev ? previous : next)->OnPointerClick(click);
     EXPECT_EQ(title->text, step.shown);
     EXPECT_EQ(CurrentLanguage(), step.loaded);
   }

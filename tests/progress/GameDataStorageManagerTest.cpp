@@ -302,10 +302,11 @@ TEST_F(StorageTest, AppStartsAreCounted) {
     GameStatisticsManager statistics;
     EXPECT_EQ(statistics.GetStatisticValue(Value::Session), 1);
     EXPECT_EQ(OnDisk().statistic->count("Session"), 0u);
-    GameManager::gameStateChanged.Raise(GameState::Menu, GameState::LevelStarting);  // no save
+    GameManager::SetCurrGameState(GameState::LevelStarting);  // no save
     EXPECT_EQ(OnDisk().statistic->count("Session"), 0u);
-    GameManager::gameStateChanged.Raise(GameState::Menu, GameState::Loading);
+    GameManager::SetCurrGameState(GameState::Loading);
     EXPECT_EQ(OnDisk().statistic->at("Session"), 1);
+    GameManager::SetCurrGameState(GameState::Menu);  // the play field's state is static: as it was
   }
   // Second run reads 1 and counts 2.
   Restart();

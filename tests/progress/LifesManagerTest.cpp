@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "support/Announcer.h"
 #include "EconomyTestSupport.h"
 #include "core/GameManager.h"
 #include "core/UpdateProvider.h"
@@ -21,8 +22,8 @@ class LifesManagerTest : public EconomyTest {
   platform::Subscription countSub =
       LifesManager::OnLifesCountUpdate.Subscribe([this](std::int32_t c) { counts.push_back(c); });
 
-  static void LoseALevel() { GameManager::gameStateChanged.Raise(GameState::LevelEnding, GameState::GameOver); }
-  static void Frame() { UpdateProvider::OnUpdate.Raise(); }
+  static void LoseALevel() { Announcer::StateChanged(GameState::LevelEnding, GameState::GameOver); }
+  static void Frame() { Announcer::Frame(); }
 };
 
 TEST_F(LifesManagerTest, AtStartUpLivesThatCameBackWhileClosedAreCounted) {
@@ -100,7 +101,7 @@ TEST_F(LifesManagerTest, OtherStateChangesCostNothing) {
   StartRun();
   for (GameState next : {GameState::Menu, GameState::Loading, GameState::LevelStarting, GameState::InGame,
                          GameState::LevelEnding, GameState::LevelComplete, GameState::Pause}) {
-    GameManager::gameStateChanged.Raise(GameState::InGame, next);
+    Announcer::StateChanged(GameState::InGame, next);
   }
   EXPECT_EQ(lifes->LifesCount(), 5);
 }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "support/Announcer.h"
 #include "EconomyTestSupport.h"
 #include "core/GameManager.h"
 
@@ -59,7 +60,7 @@ TEST_F(MoneyManagerTest, GoldStopsAtTheTopOfItsRangeInsteadOfTurningIntoDebt) {
 TEST_F(MoneyManagerTest, EveryValueTheManagersOwnIsSavedAndReadBackByTheNextStart) {
   StartRun();
   money->AddMoney(375);
-  for (int lost = 0; lost < 2; ++lost) GameManager::gameStateChanged.Raise(GameState::LevelEnding, GameState::GameOver);
+  for (int lost = 0; lost < 2; ++lost) Announcer::StateChanged(GameState::LevelEnding, GameState::GameOver);
   const platform::TimeSpan countdown = clock.now;
   statistics->AddStatisticValue(GameStatisticsManager::StatisticValue::Session, 0, true);
   const GameProgressData written = OnDisk();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Announcer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/Transform.h"
 #include "pool/PoolManager.h"
@@ -56,7 +57,7 @@ class ScoreManagerTest : public PlayFieldTest {
       at.push_back(first + Vec3{0.6f * static_cast<float>(i), 0, 0});
       configs.push_back({finalBall ? BallType::Final : BallType::Common, BallColor::Red});
     }
-    GameManager::ballsLineDestroyed.Raise(at, configs, combo, finalBall);
+    Announcer::BallsLineDestroyed(at, configs, combo, finalBall);
   }
 
   static std::vector<Shown> Labels() {
@@ -102,7 +103,7 @@ TEST_F(ScoreManagerTest, ARemovalEarnsItsPointsOnEveryBallAndACaptionWhenChained
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The last case's labels go back to the pool; coming from a pause, the score is not reset.
-    GameManager::gameStateChanged.Raise(GameState::Pause, GameState::Menu);
+    Announcer::StateChanged(GameState::Pause, GameState::Menu);
     ASSERT_TRUE(Labels().empty());
     score->SetLevelScores(500);
     scoreEvents.clear();
@@ -271,7 +272,7 @@ TEST_F(ScoreManagerTest, WhichStateChangesStartTheScoreAgain) {
     SCOPED_TRACE(std::string(GameStateName(c.previous)) + " to " + std::string(GameStateName(c.next)));
     score->SetLevelScores(1234);
     score->SetStarsProgress(0.4f);
-    GameManager::gameStateChanged.Raise(c.previous, c.next);
+    Announcer::StateChanged(c.previous, c.next);
     EXPECT_EQ(score->levelScores(), c.kept ? 1234 : 0);
     EXPECT_EQ(score->starsProgress(), c.kept ? 0.4f : 0.0f);
   }
@@ -305,7 +306,7 @@ TEST_F(ScoreManagerTest, LabelsGoBackWhenALevelStartsAndCarryNothingOfTheirLastU
   // All spares but the last one out, so that the next labels handed out are used ones.
   Destroyed(spares - 1, 1, false, {0, 0, 0});
   s.RunSeconds(0.7f);  // risen and half faded
-  GameManager::gameStateChanged.Raise(GameState::Loading, GameState::LevelStarting);
+  Announcer::StateChanged(GameState::Loading, GameState::LevelStarting);
   EXPECT_EQ(Spares(), spares);
   for (platform::TextMesh* mesh : platform::TextMesh::all()) EXPECT_TRUE(mesh->text.empty());
 

@@ -60,7 +60,11 @@ class ScreenSwitchTest : public ::testing::Test {
     o->SetActive(true);
     return change;
   }
-  static void Click(platform::Component* on) { on->gameObject()->GetComponent<platform::Button>()->onClick.Raise(); }
+  // A left click, as the pointer input delivers it to the button.
+  static void Click(platform::Component* on) {
+    platform::PointerEventData click;
+    on->gameObject()->GetComponent<platform::Button>()->OnPointerClick(click);
+  }
   static void Set(S state) { GameManager::SetCurrGameState(state); }
 };
 

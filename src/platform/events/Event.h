@@ -1,57 +1,51 @@
 #pragma once
-// Multicast events, raised synchronously in subscription order.
+// Multicast events, raised synchronously in subscription order, by their owner only.
 //
-//   static Event<GameState, GameState> gameStateChanged;
-//   Subscription s = gameStateChanged.Subscribe([this](GameState a, GameState b) { ... });
-//   gameStateChanged.Raise(previous, current);
+//   class GameManager {
+//    public:
+//     static Event<GameManager, GameState, GameState> gameStateChanged;
+//     static void SetCurrGameState(GameState value);  // raises it; nobody else can
+//   };
+//   Event<GameManager, GameState, GameState> GameManager::gameStateChanged{"gameStateChanged"};
+//
+//   Subscription s = GameManager::gameStateChanged.Subscribe([this](GameState a, GameState b) { ... });
+//   gameStateChanged.Raise(previous, current);  // in GameManager's own code
 //
 // A listener added or removed during a raise takes effect from the next raise; raising with no
 // listener does nothing. Listeners are stored inline (no allocation per raise or per listener
 // beyond the list itself), so a callable must be trivially copyable and at most 32 bytes: a
-// lambda capturing `this` and a few values.
+// lambda capturing `this` and a few values. Code that may not name the owner subscribes
+// through a Sink<Args...>& to the event.
 #include <cstring>
-#include <new>
-#include <type_traits>
-#include <utility>
 
-#include "platform/events/EventBase.h"
+#include "platform/events/Sink.h"
+#include "platform/events/TypeName.h"
 
 namespace quorb::platform {
 
-template <typename... Args>
-class Event : public EventBase {
+template <typename Owner, typename... Args>
+class Event : public Sink<Args...> {
  public:
-  template <typename F>
-    requires std::is_invocable_v<F&, Args...>
-  Subscription Subscribe(F f) {
-    static_assert(sizeof(F) <= kStorage, "listener too large: capture less");
-    static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,
-                  "listener must be trivially copyable: capture pointers and values");
-    // The slot's bytes are a copy of a trivially copyable F, so they are an F.
-    auto invoke = [](void* storage, Args... args) { (*std::launder(reinterpret_cast<F*>(storage)))(args...); };
-    using Fn = void (*)(void*, Args...);
-    Fn fn = invoke;
-    return Add(&f, sizeof(F), reinterpret_cast<Thunk>(fn));
-  }
+  // `name` (a literal) is what diagnostics call the event, after its owner's type.
+  constexpr explicit Event(const char* name = "") : Sink<Args...>(name, TypeName<Owner>()) {}
 
-  template <typename T>
-  Subscription Subscribe(T* object, void (T::*method)(Args...)) {
-    return Subscribe([object, method](Args... args) { (object->*method)(args...); });
-  }
+ private:
+  friend Owner;
+  using typename Sink<Args...>::Fn;
 
   void Raise(Args... args) {
+    auto& slots = this->slots;
     if (slots.empty()) return;
-    using Fn = void (*)(void*, Args...);
-    const std::uint64_t raiseStamp = stamp;
-    BeginRaise();
+    const std::uint64_t raiseStamp = this->stamp;
+    this->BeginRaise();
     // Index every time: a subscribe during the raise may move the list.
     for (std::size_t i = 0; i < slots.size(); ++i) {
-      if (!Callable(slots[i], raiseStamp)) continue;
-      alignas(void*) unsigned char copy[kStorage];
-      std::memcpy(copy, slots[i].storage, kStorage);
+      if (!EventBase::Callable(slots[i], raiseStamp)) continue;
+      alignas(void*) unsigned char copy[EventBase::kStorage];
+      std::memcpy(copy, slots[i].storage, EventBase::kStorage);
       reinterpret_cast<Fn>(slots[i].invoke)(copy, args...);
     }
-    EndRaise();
+    this->EndRaise();
   }
 };
 

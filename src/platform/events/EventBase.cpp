@@ -3,11 +3,48 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/log/Log.h"
+
 namespace quorb::platform {
 
 EventBase::~EventBase() {
   for (Slot& s : slots)
     if (s.token) s.token->event = nullptr;
+  Unlist();
+}
+
+void EventBase::List() {
+  if (listed) return;
+  listed = true;
+  prevListed = nullptr;
+  nextListed = firstListed;
+  if (firstListed) firstListed->prevListed = this;
+  firstListed = this;
+}
+
+void EventBase::Unlist() {
+  if (!listed) return;
+  if (prevListed)
+    prevListed->nextListed = nextListed;
+  else
+    firstListed = nextListed;
+  if (nextListed) nextListed->prevListed = prevListed;
+  listed = false;
+}
+
+std::string EventBase::Describe() const {
+  std::string text(ownerName);
+  if (*eventName) text.append("::").append(eventName);
+  return text;
+}
+
+void EventBase::WarnOfListenersLeft(std::string_view when) {
+  for (const EventBase* e = firstListed; e; e = e->nextListed) {
+    const std::size_t n = e->ListenerCount();
+    if (n == 0) continue;
+    Log::Warning(std::string(when) + " with " + std::to_string(n) + (n == 1 ? " listener" : " listeners") +
+                 " left on " + e->Describe());
+  }
 }
 
 std::size_t EventBase::ListenerCount() const {
@@ -26,6 +63,7 @@ Subscription EventBase::Add(const void* callable, std::size_t size, Thunk invoke
   s.removed = 0;
   s.token = nullptr;
   s.dead = false;
+  List();
   slots.push_back(s);
   Subscription token(this, s.id);
   // With copy elision this is the caller's token; otherwise its move constructor retargets.

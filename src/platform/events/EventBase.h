@@ -1,25 +1,36 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/events/Subscription.h"
 
 namespace quorb::platform {
 
-// Storage and bookkeeping shared by every Event<Args...>: listeners in subscription order,
-// each stamped when added and removed, so that a raise sees exactly the listeners that were
-// there when it began, without copying the list.
+// Storage and bookkeeping shared by every Event<Owner, Args...>: listeners in subscription
+// order, each stamped when added and removed, so that a raise sees exactly the listeners that
+// were there when it began, without copying the list.
+//
+// Every event that has ever had a listener is on one list (frame thread only), so that the end
+// of a run can name the events whose listeners were never removed.
 class EventBase {
  public:
-  EventBase() = default;
   EventBase(const EventBase&) = delete;
   EventBase& operator=(const EventBase&) = delete;
   ~EventBase();
 
   std::size_t ListenerCount() const;
+  // "quorb::GameManager::gameStateChanged": the owner's type and the event's name.
+  std::string Describe() const;
+  // One warning per event that still has listeners: "<when> with 2 listeners left on <event>".
+  static void WarnOfListenersLeft(std::string_view when);
 
  protected:
+  // Constant, so that static events are ready before any other static subscribes to them.
+  constexpr EventBase(const char* name, std::string_view owner) : eventName(name ? name : ""), ownerName(owner) {}
+
   static constexpr std::size_t kStorage = 32;
   using Thunk = void (*)();
   struct Slot {
@@ -48,7 +59,15 @@ class EventBase {
   void Retarget(std::uint64_t id, Subscription* token);
   Slot* FindSlot(std::uint64_t id);
   void Compact();
+  void List();
+  void Unlist();
   bool holes = false;
+  const char* eventName;
+  std::string_view ownerName;
+  bool listed = false;
+  EventBase* prevListed = nullptr;
+  EventBase* nextListed = nullptr;
+  static inline EventBase* firstListed = nullptr;
 };
 
 }  // namespace quorb::platform

@@ -176,7 +176,7 @@ Vec2 InputAction::ReadBinding(const InputBinding& b, const InputDeviceState& sta
   return v;
 }
 
-void InputAction::Raise(Event<const InputActionContext&>& e, InputActionPhase phase, InputControl control, double time) {
+void InputAction::Raise(PhaseEvent& e, InputActionPhase phase, InputControl control, double time) {
   InputActionContext c;
   c.action = this;
   c.phase = phase;

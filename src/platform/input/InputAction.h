@@ -34,9 +34,10 @@ class InputAction {
   InputAction(const InputAction&) = delete;
   InputAction& operator=(const InputAction&) = delete;
 
-  Event<const InputActionContext&> started;
-  Event<const InputActionContext&> performed;
-  Event<const InputActionContext&> canceled;
+  using PhaseEvent = Event<InputAction, const InputActionContext&>;
+  PhaseEvent started{"started"};
+  PhaseEvent performed{"performed"};
+  PhaseEvent canceled{"canceled"};
 
   // Actuation at which a button counts as pressed; it counts as released below 75 % of it.
   float pressPoint = 0.5f;
@@ -101,7 +102,7 @@ class InputAction {
   // Back to rest (disable); canceled goes out when it was under way.
   void Reset(double time);
   Vec2 ReadBinding(const InputBinding& binding, const InputDeviceState& state, std::string_view mask, bool& used) const;
-  void Raise(Event<const InputActionContext&>& e, InputActionPhase phase, InputControl control, double time);
+  void Raise(PhaseEvent& e, InputActionPhase phase, InputControl control, double time);
 
   InputActionMap* map;
   std::string actionName;

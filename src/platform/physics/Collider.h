@@ -39,9 +39,9 @@ class Collider : public Component {
   // the physics step, on both colliders of a pair of which at least one is a trigger, with
   // the other collider: stay once per step while they overlap (not in the step they begin),
   // exit once when they part or when the other one leaves the physics world (disabled,
-  // deactivated or destroyed; a destroyed one is not reported).
-  Event<Collider&> onTriggerStay;
-  Event<Collider&> onTriggerExit;
+  // deactivated or destroyed; a destroyed one is not reported). The physics system raises them.
+  Event<PhysicsSystem, Collider&> onTriggerStay{"onTriggerStay"};
+  Event<PhysicsSystem, Collider&> onTriggerExit{"onTriggerExit"};
 
   void OnEnable() override;
   void OnDisable() override;

@@ -77,7 +77,7 @@ class ParticleSystem final : public Renderer {
   };
 
   // Raised once per play, when emitting has ended and no particle is left.
-  Event<ParticleSystem&> onStopped;
+  Event<ParticleSystem, ParticleSystem&> onStopped{"onStopped"};
 
   ParticleSystem();
 

@@ -16,12 +16,19 @@ namespace quorb::platform {
 
 class RoutineScheduler;
 
-// A weak, copyable reference to a started routine; stopping a stale handle does nothing.
+// A weak, copyable reference to a started routine, as Handle<T> is to an object: it answers
+// whether its routine still runs, and stopping a stale handle does nothing. There is no bool
+// conversion on purpose: "was given a routine" and "its routine still runs" differ as soon as
+// the routine ends, and only the second is worth asking.
 struct RoutineHandle {
   std::uint32_t slot = 0;
   std::uint32_t generation = 0;
+  // False once the routine has finished (even inside the step that started it), been stopped
+  // (even from its own step, which still runs to its end) or died with its component, and for a
+  // handle that never had one. Asks the running scheduler by slot and generation.
+  bool IsRunning() const;
+  // Never given a routine, e.g. a start refused on an inactive object.
   bool IsNull() const { return slot == 0; }
-  explicit operator bool() const { return slot != 0; }
   bool operator==(const RoutineHandle&) const = default;
 };
 

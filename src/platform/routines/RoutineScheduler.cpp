@@ -113,6 +113,12 @@ void RoutineScheduler::StopAll(Component& owner) {
   }
 }
 
+bool RoutineHandle::IsRunning() const {
+  if (slot == 0) return false;
+  const RoutineScheduler* scheduler = RoutineScheduler::Current();
+  return scheduler && scheduler->IsRunning(*this);
+}
+
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   return Valid(handle.slot, handle.generation) && !slots[handle.slot].stopRequested;
 }

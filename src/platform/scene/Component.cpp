@@ -18,7 +18,7 @@ void Component::SetEnabled(bool value) { Engine::Current()->SetComponentEnabled(
 bool Component::isActiveAndEnabled() const { return live; }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (!owner || !owner->activeInHierarchy() || destroyed) {
+  if (!owner || !owner->activeInHierarchy() || tearingDown) {
     Log::Warning("routine not started: its object is inactive or destroyed");
     return {};
   }

@@ -46,7 +46,8 @@ class Component : public Object {
   // [SECTION] Timed routines
   // Runs the routine's first step at once, inside this call. The routine belongs to this
   // component: it stops when the component is destroyed or its object deactivated. On an
-  // inactive object nothing runs and an empty handle comes back.
+  // inactive object, or from a component being destroyed (its OnDisable or OnDestroy), nothing
+  // runs and an empty handle comes back.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
@@ -70,6 +71,7 @@ class Component : public Object {
   bool started = false;
   bool live = false;                  // OnEnable has run and OnDisable has not
   bool destroyQueued = false;
+  bool tearingDown = false;           // its OnDisable and OnDestroy are under way or done
   bool destroyed = false;
   std::uint32_t phaseIndex[kPhaseCount] = {};  // place in each per-frame list, 0 = none
   std::uint32_t routineHead = 0;      // first routine slot owned by this component

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/events/EventBase.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -29,6 +30,10 @@ Engine::Engine() : previous(gCurrent) {
 
 Engine::~Engine() {
   DestroyAllScenes();
+#ifdef QUORB_DEV_BUILD
+  // Every component is gone: a listener left now belongs to code that never unsubscribed.
+  EventBase::WarnOfListenersLeft("engine shut down");
+#endif
   if (gCurrent == this) gCurrent = previous;
 }
 
@@ -341,14 +346,20 @@ void Engine::FlushDestroys() {
   }
 }
 
-void Engine::DestroyComponentNow(Component& c) {
+void Engine::TearDown(Component& c) {
   if (c.destroyed) return;
+  // From here on it starts no routine, so the one stop below is its last.
+  c.tearingDown = true;
   scheduler.StopAll(c);
   if (c.live) DisableComponent(c);
   if (c.awoken) c.OnDestroy();
   c.destroyed = true;
   RemoveFromPhases(c);
-  scheduler.StopAll(c);
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+  if (c.destroyed) return;
+  TearDown(c);
   auto& list = c.owner->components;
   auto it = std::find_if(list.begin(), list.end(), [&c](auto& p) { return p.get() == &c; });
   if (it != list.end()) list.erase(it);
@@ -369,14 +380,7 @@ void Engine::DestroyNow(GameObject& o) {
   for (ObjectId id : tree) {
     auto* x = static_cast<GameObject*>(Object::Find(id));
     if (!x) continue;
-    for (size_t i = 0; i < x->components.size(); ++i) {
-      Component& c = *x->components[i];
-      if (c.destroyed) continue;
-      scheduler.StopAll(c);
-      if (c.live) DisableComponent(c);
-      if (c.awoken) c.OnDestroy();
-      c.destroyed = true;
-    }
+    for (size_t i = 0; i < x->components.size(); ++i) TearDown(*x->components[i]);
   }
   // Children first, so that every parent pointer stays valid while its subtree goes.
   for (auto it = tree.rbegin(); it != tree.rend(); ++it)
@@ -394,11 +398,8 @@ void Engine::DeleteTree(GameObject* o) {
     auto it = std::find(roots.begin(), roots.end(), o);
     if (it != roots.end()) roots.erase(it);
   }
-  for (auto& c : o->components) {
-    RemoveFromPhases(*c);
-    scheduler.StopAll(*c);
-    c->destroyed = true;
-  }
+  // Only what joined the tree after its teardown is still alive here.
+  for (size_t i = 0; i < o->components.size(); ++i) TearDown(*o->components[i]);
   delete o;
 }
 

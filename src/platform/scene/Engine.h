@@ -99,6 +99,9 @@ class Engine {
   void CompactPhases();
   void DestroyNow(GameObject& o);
   void DestroyComponentNow(Component& c);
+  // The one way a component's life ends: its routines stop, OnDisable (if it is live) and
+  // OnDestroy (if it woke) run, and it leaves the per-frame lists. Nothing on a second call.
+  void TearDown(Component& c);
   void DeleteTree(GameObject* o);
   void ProcessSceneLoads();
   void ForEachLiveComponent(const std::function<void(Component&)>& fn);

@@ -9,7 +9,7 @@ namespace quorb::platform {
 // interactable. A press released outside does nothing.
 class Button : public Selectable, public IPointerClickHandler {
  public:
-  Event<> onClick;
+  Event<Button> onClick{"onClick"};
 
   void OnPointerClick(PointerEventData& eventData) override;
 };

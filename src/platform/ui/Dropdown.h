@@ -29,7 +29,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   };
 
   std::vector<OptionData> options;
-  Event<int> onValueChanged;
+  Event<Dropdown, int> onValueChanged{"onValueChanged"};
 
   // Look of the list it builds.
   Color listColor = Color::White();

@@ -20,7 +20,7 @@ enum class SliderDirection : std::uint8_t { LeftToRight, RightToLeft, BottomToTo
 // offset, and dragging follows the pointer along the handle's (else the fill's) parent.
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
  public:
-  Event<float> onValueChanged;
+  Event<Slider, float> onValueChanged{"onValueChanged"};
 
   float value() const { return current; }
   void SetValue(float v) { Set(v, true); }

@@ -58,6 +58,12 @@ void Toggle::Set(bool value, bool sendCallback) {
   if (sendCallback) onValueChanged.Raise(on);
 }
 
+void Toggle::TurnOffForGroup(bool sendCallback) {
+  on = false;
+  ApplyGraphic();
+  if (sendCallback) onValueChanged.Raise(false);
+}
+
 void Toggle::ApplyGraphic() {
   if (Graphic* g = checkmark.Get()) g->fadeAlpha = on ? 1.0f : 0.0f;
 }

@@ -15,7 +15,7 @@ class ToggleGroup;
 // unless the group allows it.
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
-  Event<bool> onValueChanged;
+  Event<Toggle, bool> onValueChanged{"onValueChanged"};
 
   bool isOn() const { return on; }
   void SetIsOn(bool value) { Set(value, true); }
@@ -34,6 +34,8 @@ class Toggle : public Selectable, public IPointerClickHandler {
  private:
   friend class ToggleGroup;
   void Set(bool value, bool sendCallback);
+  // The group turns this one off because another one came on.
+  void TurnOffForGroup(bool sendCallback);
   void ApplyGraphic();
 
   bool on = false;

@@ -14,10 +14,7 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
   for (Toggle* t : snapshot)
     if (t != toggle && std::find(members.begin(), members.end(), t) != members.end()) {
       // Bypasses the "last one on" refusal: `toggle` is on now.
-      if (!t->on) continue;
-      t->on = false;
-      t->ApplyGraphic();
-      if (sendCallback) t->onValueChanged.Raise(false);
+      if (t->on) t->TurnOffForGroup(sendCallback);
     }
 }
 

@@ -7,18 +7,31 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
+#include "support/EventStandIn.h"
+#include "support/LogCapture.h"
 
 namespace quorb::platform {
 namespace {
 
+using testing::EventStandIn;
+
+// Only the owner raises: anyone else holding the event can merely listen.
+template <typename E>
+concept RaisableByAnyone = requires(E& e) { e.Raise(1); };
+static_assert(!RaisableByAnyone<Event<EventStandIn<int>, int>>);
+static_assert(RaisableByAnyone<EventStandIn<int>>, "the owner's own way to raise it");
+
+// Static events are ready before any dynamic initialiser could subscribe to one.
+constinit Event<EventStandIn<>> constantlyInitialised{"constantlyInitialised"};
+
 TEST(Event, RaisesInSubscriptionOrderAndNothingWithoutListeners) {
-  Event<int> e;
-  e.Raise(1);
+  EventStandIn<int> owner;
+  owner.Raise(1);
   std::vector<std::string> calls;
   auto* c = &calls;
-  Subscription a = e.Subscribe([c](int v) { c->push_back("a" + std::to_string(v)); });
-  Subscription b = e.Subscribe([c](int v) { c->push_back("b" + std::to_string(v)); });
-  e.Raise(7);
+  Subscription a = owner.event.Subscribe([c](int v) { c->push_back("a" + std::to_string(v)); });
+  Subscription b = owner.event.Subscribe([c](int v) { c->push_back("b" + std::to_string(v)); });
+  owner.Raise(7);
   EXPECT_EQ(calls, (std::vector<std::string>{"a7", "b7"}));
 }
 
@@ -33,33 +46,33 @@ class EventDuringRaise : public ::testing::TestWithParam<DuringRaise> {};
 
 TEST_P(EventDuringRaise, AffectsLaterRaisesOnly) {
   const DuringRaise& p = GetParam();
-  Event<int> e;
+  EventStandIn<int> owner;
   std::vector<std::string> calls;
   struct Ctx {
-    Event<int>* e;
+    EventStandIn<int>* owner;
     std::vector<std::string>* calls;
     Subscription first, second, added;
     int action;
     bool done = false;
-  } ctx{&e, &calls, {}, {}, {}, p.action};
+  } ctx{&owner, &calls, {}, {}, {}, p.action};
   Ctx* x = &ctx;
-  ctx.first = e.Subscribe([x](int depth) {
+  ctx.first = owner.event.Subscribe([x](int depth) {
     x->calls->push_back("first");
     if (x->done) return;
     x->done = true;
     switch (x->action) {
-      case 0: x->added = x->e->Subscribe([x](int) { x->calls->push_back("added"); }); break;
+      case 0: x->added = x->owner->event.Subscribe([x](int) { x->calls->push_back("added"); }); break;
       case 1: x->second.Unsubscribe(); break;
       case 2: x->first.Unsubscribe(); break;
       case 3: x->second = Subscription{}; break;
-      case 4: x->e->Raise(depth + 1); break;
+      case 4: x->owner->Raise(depth + 1); break;
     }
   });
-  ctx.second = e.Subscribe([x](int) { x->calls->push_back("second"); });
-  e.Raise(0);
+  ctx.second = owner.event.Subscribe([x](int) { x->calls->push_back("second"); });
+  owner.Raise(0);
   EXPECT_EQ(calls, p.now);
   calls.clear();
-  e.Raise(0);
+  owner.Raise(0);
   EXPECT_EQ(calls, p.next);
 }
 
@@ -76,22 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Event, TokenOutlivingItsEventIsHarmless) {
   Subscription s;
   {
-    Event<> e;
-    s = e.Subscribe([] {});
+    EventStandIn<> owner;
+    s = owner.event.Subscribe([] {});
     EXPECT_TRUE(s.IsActive());
   }
   EXPECT_FALSE(s.IsActive());
 }
 
 struct Listener : Component {
-  static Event<int> ping;
+  static Event<Listener, int> ping;
+  static void Ping(int value) { ping.Raise(value); }
   Subscription sub;
   int heard = 0;
   void OnEnable() override { sub = ping.Subscribe(this, &Listener::OnPing); }
   void OnDisable() override { sub = Subscription{}; }
   void OnPing(int) { ++heard; }
 };
-Event<int> Listener::ping;
+Event<Listener, int> Listener::ping{"ping"};
 
 struct Killer : Component {
   Subscription sub;
@@ -109,11 +123,35 @@ TEST(Event, DestroyingAListenersObjectInsideARaiseIsSafe) {
   killer->gameObject()->SetActive(false);
   killer->gameObject()->SetActive(true);  // subscribe before the victim
   auto* victim = victimObject->AddComponent<Listener>();
-  Listener::ping.Raise(1);
+  Listener::Ping(1);
   EXPECT_EQ(victim->heard, 1) << "destroy waits for the end of the frame";
   engine.Frame(1.0f / 60);
-  Listener::ping.Raise(2);
+  Listener::Ping(2);
   EXPECT_EQ(Listener::ping.ListenerCount(), 1u);
+}
+
+// Every component is gone when an engine ends, so a listener still there belongs to code that
+// never removed it: development builds name its event.
+TEST(Event, EngineShutdownNamesTheEventsWithListenersLeft) {
+  testing::LogCapture log;
+  EventStandIn<int> removed{"removed"}, forgotten{"forgotten"};
+  Subscription gone = removed.event.Subscribe([](int) {});
+  gone = Subscription{};
+  Subscription a = forgotten.event.Subscribe([](int) {});
+  Subscription b = forgotten.event.Subscribe([](int) {});
+  {
+    Engine engine;
+    GameObject::Create("listener")->AddComponent<Listener>();  // leaves with its object
+    EXPECT_EQ(Listener::ping.ListenerCount(), 1u);
+  }
+#ifdef QUORB_DEV_BUILD
+  EXPECT_EQ(log.CountContaining("engine shut down with 2 listeners left on quorb::testing::EventStandIn<int>::forgotten"), 1)
+      << ::testing::PrintToString(log.Warnings());
+  EXPECT_EQ(log.CountContaining("::removed"), 0);
+  EXPECT_EQ(log.CountContaining("::ping"), 0) << "a component's listener goes with it";
+#else
+  EXPECT_EQ(log.CountContaining("listeners left"), 0) << "only development builds look";
+#endif
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderDemo.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiDrawList.h"
+#include "support/RenderDemo.h"
 
 namespace quorb::platform {
 namespace {
@@ -26,6 +26,7 @@ using testing::Dominant;
 using testing::Near;
 using testing::NearTol;
 using testing::OffscreenFixture;
+using quorb::testing::RenderDemo;
 using testing::RenderTestTarget;
 
 constexpr int W = RenderTestTarget::kWidth, H = RenderTestTarget::kHeight;

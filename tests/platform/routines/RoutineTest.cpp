@@ -118,6 +118,58 @@ TEST_F(RoutineTest, InactiveObjectStartsNothing) {
   EXPECT_EQ(a, 0);
 }
 
+Routine EndsAtOnce(int& steps) {
+  ++steps;
+  co_return;
+}
+
+Routine StopsItselfAndAsks(Component& owner, RoutineHandle& self, Trace& t) {
+  co_await NextFrame{};
+  owner.StopRoutine(self);
+  t.push_back(self.IsRunning() ? "still running" : "stopped");
+  co_await NextFrame{};
+  t.push_back("never");
+}
+
+// A handle that still looked live after its routine ended made callers reset it by hand.
+TEST_F(RoutineTest, HandleAnswersWhetherItsRoutineStillRuns) {
+  EXPECT_FALSE(RoutineHandle{}.IsRunning()) << "a handle never given a routine";
+
+  int steps = 0;
+  const RoutineHandle once = host->StartRoutine(EndsAtOnce(steps));
+  EXPECT_EQ(steps, 1);
+  EXPECT_FALSE(once.IsNull());
+  EXPECT_FALSE(once.IsRunning()) << "ended inside the call that started it";
+
+  int done = 0;
+  const RoutineHandle waiting = host->StartRoutine(WaitGame(0.0f, done));
+  EXPECT_TRUE(waiting.IsRunning());
+  engine.Frame(kFrame);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(waiting.IsRunning()) << "finished in a later frame";
+
+  int ticks = 0;
+  const RoutineHandle stopped = host->StartRoutine(Forever(ticks));
+  host->StopRoutine(stopped);
+  EXPECT_FALSE(stopped.IsRunning()) << "stopped by its handle";
+  // The slot goes back to the free list: the next routine takes it under a new generation.
+  const RoutineHandle reused = host->StartRoutine(Forever(ticks));
+  EXPECT_EQ(reused.slot, stopped.slot);
+  EXPECT_FALSE(stopped.IsRunning()) << "a stale handle must not see the slot's new routine";
+  EXPECT_TRUE(reused.IsRunning());
+  host->gameObject()->SetActive(false);
+  EXPECT_FALSE(reused.IsRunning()) << "stopped with its object's deactivation";
+  host->gameObject()->SetActive(true);
+
+  Trace t;
+  RoutineHandle self;
+  self = host->StartRoutine(StopsItselfAndAsks(*host, self, t));
+  engine.Frame(kFrame);
+  EXPECT_EQ(t, (Trace{"stopped"})) << "stopped from its own step, which still runs to its end";
+  EXPECT_FALSE(self.IsRunning());
+  EXPECT_EQ(engine.routines().ActiveCount(), 0u);
+}
+
 Routine StopsItsOwner(Component& owner, int& after) {
   co_await NextFrame{};
   owner.gameObject()->SetActive(false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/routines/Routine.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
@@ -124,6 +125,80 @@ INSTANTIATE_TEST_SUITE_P(
                    {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a.Update", "b.Update",
                     "a.LateUpdate", "b.LateUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every way a component's life ends gives the same call-backs in the same order.
+TEST_F(LifecycleTest, EveryEndGivesOnDisableThenOnDestroy) {
+  GameObject* go = GameObject::Create("o");
+  go->AddComponent<CallbackProbe>(log, "a");
+  auto* b = go->AddComponent<CallbackProbe>(log, "b");
+  engine.Frame(kFrame);
+  log.clear();
+  GameObject::Destroy(b);
+  engine.Frame(kFrame);
+  EXPECT_EQ(log, (CallLog{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}))
+      << "a component destroyed alone";
+  log.clear();
+  engine.Frame(kFrame);
+  EXPECT_EQ(log, (CallLog{"a.Update", "a.LateUpdate"})) << "its object and the others go on";
+
+  CallLog shutdown;
+  {
+    Engine own;
+    auto probed = [&shutdown](const char* name, GameObject* parent, bool active) {
+      GameObject* o = GameObject::Create(name);
+      if (parent) o->transform()->SetParent(parent->transform());
+      o->SetActive(active);
+      o->AddComponent<CallbackProbe>(shutdown, name);
+      return o;
+    };
+    probed("c", probed("p", nullptr, true), true);
+    probed("s", nullptr, false);
+    shutdown.clear();
+  }
+  EXPECT_EQ(shutdown, (CallLog{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}))
+      << "an engine's end: the tree goes inactive first, and what never woke hears nothing";
+}
+
+Routine TwoSteps(int& steps) {
+  ++steps;
+  co_await NextFrame{};
+  ++steps;
+}
+
+// A routine started by a component's own OnDisable or OnDestroy would outlive the stop of its
+// routines: the component is on its way out, so it starts none, whether it goes alone or with
+// its object.
+struct TeardownCase {
+  const char* name;
+  const char* hook;
+  bool aloneFromItsObject;
+};
+
+class RoutineInTeardownTest : public LifecycleTest, public ::testing::WithParamInterface<TeardownCase> {};
+
+TEST_P(RoutineInTeardownTest, StartsNothing) {
+  const TeardownCase& c = GetParam();
+  GameObject* go = GameObject::Create("o");
+  auto* probe = go->AddComponent<CallbackProbe>(log, "a");
+  int steps = 0;
+  probe->callHook = c.hook;
+  probe->onCall = [&steps](CallbackProbe& p) { EXPECT_TRUE(p.StartRoutine(TwoSteps(steps)).IsNull()); };
+  if (c.aloneFromItsObject)
+    GameObject::Destroy(probe);
+  else
+    GameObject::Destroy(go);
+  engine.Frame(kFrame);
+  engine.Frame(kFrame);
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(engine.routines().ActiveCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoutineInTeardownTest,
+                         ::testing::Values(TeardownCase{"OnDisableOfAComponent", "OnDisable", true},
+                                           TeardownCase{"OnDestroyOfAComponent", "OnDestroy", true},
+                                           TeardownCase{"OnDisableOfAnObject", "OnDisable", false},
+                                           TeardownCase{"OnDestroyOfAnObject", "OnDestroy", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LifecycleTest, ComponentEnabledDuringUpdateJoinsNextFrame) {
   GameObject* go = GameObject::Create("a");

@@ -1,5 +1,6 @@
-#include "platform/render/RenderDemo.h"
+#include "support/RenderDemo.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/render/Camera.h"
@@ -8,14 +9,13 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/render/TextMesh.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiDrawList.h"
-#include "platform/window/OffscreenTarget.h"
 
-namespace quorb::platform {
+namespace quorb::testing {
+
+using namespace platform;
 
 void RenderDemo::BuildScene() {
   GameObject* cam = GameObject::Create("Main Camera");
@@ -91,28 +91,4 @@ void RenderDemo::FillUi(UiDrawList& list, int width, int height) {
   list.commands.push_back(label);
 }
 
-bool RenderDemo::Screenshot(const std::string& path, int width, int height, int frames, std::string* error) {
-  auto target = OffscreenTarget::Create(width, height, error);
-  if (!target) return false;
-  bool ok = false;
-  {
-    RenderSystem render;
-    if (!render.Init(error)) return false;
-    UiDrawList ui;
-    {
-      Engine engine;
-      engine.CreateScene("Render demo");
-      BuildScene();
-      FillUi(ui, width, height);
-      render.SetSurface(target.get());
-      render.SetUiDrawList(&ui);
-      engine.AddSystem(&render);
-      for (int i = 0; i < (frames < 1 ? 1 : frames); ++i) engine.Frame(1.0f / 60);
-      engine.RemoveSystem(&render);
-      ok = target->WritePng(path, error);
-    }
-  }
-  return ok;
-}
-
-}  // namespace quorb::platform
+}  // namespace quorb::testing
