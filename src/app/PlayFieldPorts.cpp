@@ -1,21 +1,24 @@
 #include "app/PlayFieldPorts.h"
 
 #include "scoring/ScoreManager.h"
+#include "screens/SkipProvider.h"
 #include "screens/UIManager.h"
 #include "shooter/ActionShoot.h"
 
 namespace quorb {
 
 void PlayFieldPorts::Awake() {
-  gunRegistration = platform::Port<ShooterLink>::Registration{gun};
-  screensRegistration = platform::Port<SecondChancePanel>::Registration{screens};
-  scoreRegistration = platform::Port<LevelScore>::Registration{score};
+  gunRegistration.Begin(gun);
+  screensRegistration.Begin(screens);
+  scoreRegistration.Begin(score);
+  skipRegistration.Begin(skip);
 }
 
 void PlayFieldPorts::OnDestroy() {
   gunRegistration.End();
   screensRegistration.End();
   scoreRegistration.End();
+  skipRegistration.End();
 }
 
 int PlayFieldPorts::GunAnswer::ShootCount() const { return ActionShoot::ShootCount; }
@@ -24,12 +27,16 @@ void PlayFieldPorts::GunAnswer::CheckColorsByList(std::span<const BallColor> col
   if (ActionShoot::instance) ActionShoot::instance->CheckColorsByList(colors);
 }
 
-platform::Subscription PlayFieldPorts::GunAnswer::OnShooted(ShotListener listener) {
-  return ActionShoot::onShooted.Subscribe([listener] { listener.call(listener.target); });
+platform::Subscription PlayFieldPorts::GunAnswer::OnShooted(PortCallback listener) {
+  return ActionShoot::onShooted.Subscribe([listener] { listener(); });
 }
 
 void PlayFieldPorts::ScreensAnswer::ShowSecondChancePanel() {
   if (UIManager::Instance) UIManager::Instance->ShowSecondChancePanel();
+}
+
+platform::Subscription PlayFieldPorts::SkipAnswer::OnSkip(PortCallback listener) {
+  return SkipProvider::OnSkip.Subscribe([listener] { listener(); });
 }
 
 int PlayFieldPorts::ScoreAnswer::LevelScores() const {

@@ -1,11 +1,13 @@
 #pragma once
 // Where the game's subsystems answer the play field's questions. One of these stands in the game
-// scene; while it lives, the gun answers for the shots and the screens offer the second chance.
+// scene; while it lives, the gun answers for the shots and the screens offer the second chance and
+// skip.
 // The score manager answers for the level's score. Each answer ends with this component, so a scene built again (or a test's scene) starts from
 // the neutral answers.
 #include "core/ports/LevelScore.h"
 #include "core/ports/SecondChancePanel.h"
 #include "core/ports/ShooterLink.h"
+#include "core/ports/SkipSignal.h"
 #include "platform/events/Port.h"
 #include "platform/scene/Component.h"
 
@@ -22,7 +24,7 @@ class PlayFieldPorts : public platform::Component {
    public:
     int ShootCount() const override;
     void CheckColorsByList(std::span<const BallColor> colors) override;
-    platform::Subscription OnShooted(ShotListener listener) override;
+    platform::Subscription OnShooted(PortCallback listener) override;
   };
   // The screens' manager of the scene, when it stands.
   class ScreensAnswer : public SecondChancePanel {
@@ -37,12 +39,20 @@ class PlayFieldPorts : public platform::Component {
     void SetStarsScoresMultiplier(float multiplier) override;
   };
 
+  // The skip button of the screens.
+  class SkipAnswer : public SkipSignal {
+   public:
+    platform::Subscription OnSkip(PortCallback listener) override;
+  };
+
   GunAnswer gun;
+  SkipAnswer skip;
   ScreensAnswer screens;
   ScoreAnswer score;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
   platform::Port<LevelScore>::Registration scoreRegistration;
+  platform::Port<SkipSignal>::Registration skipRegistration;
 };
 
 }  // namespace quorb

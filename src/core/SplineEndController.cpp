@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/ports/BonusBubbles.h"
 #include "core/ports/LevelInPlay.h"
+#include "core/ports/SkipSignal.h"
 #include "platform/events/Port.h"
 #include "platform/audio/AudioHub.h"
 #include "platform/math/Mathf.h"
@@ -22,8 +24,6 @@ using platform::Port;
 
 using platform::Vec3;
 
-platform::Sink<>* SplineEndController::skipEvent = nullptr;
-std::function<bool()> SplineEndController::needDelayForBonusBubbleAnimation;
 
 namespace {
 
@@ -93,7 +93,8 @@ void SplineEndController::Awake() {
 }
 
 void SplineEndController::OnEnable() {
-  if (skipEvent) skipSubscription = skipEvent->Subscribe([this] { Skip(); });
+  skipSubscription = platform::Port<SkipSignal>::Get().OnSkip(
+      {[](void* self) { static_cast<SplineEndController*>(self)->Skip(); }, this});
   if (!initialized) return;  // the activation inside the pool's stock-making
   BallOnDistanceReached(0);
   stateSubscription = GameManager::gameStateChanged.Subscribe(this, &SplineEndController::OnGameStateChanged);
@@ -170,7 +171,7 @@ void SplineEndController::OnGameStateChanged(GameState, GameState next) {
 }
 
 void SplineEndController::ScheduleExplosion() {
-  const bool wait = needDelayForBonusBubbleAnimation && needDelayForBonusBubbleAnimation();
+  const bool wait = platform::Port<BonusBubbles>::Get().NeedDelayForBonusBubbleAnimation();
   platform::Handle<SplineEndController> self{this};
   ExplideTween.Kill();
   ExplideTween = platform::Tween::DelayedCall(

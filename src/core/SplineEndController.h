@@ -2,7 +2,6 @@
 // The head at the end of every track: it opens its mouth as the chains come close to the end,
 // opens further while the chains race after a shot at it, shuts when the level is lost and
 // bursts into shards when the level is won. A pooled per-track decoration.
-#include <functional>
 #include <vector>
 
 #include "core/GameState.h"
@@ -30,11 +29,6 @@ class SplineEndController : public platform::Component {
   static constexpr float EXPLOSION_DELAY = 3.0f;      // seconds, real time, while bonus bubbles fly
   static constexpr int SKIP_EXPLOSION_FROM_LEVEL = 4;
   static constexpr const char* EXPLODED_SOUND = "vfx_dragon_exploded";
-
-  // Links to the screens, set by the UI when it is set up; until then no skip button and no
-  // bonus bubbles to wait for.
-  static platform::Sink<>* skipEvent;
-  static std::function<bool()> needDelayForBonusBubbleAnimation;
 
   // [SECTION] Editor-set parts
   std::vector<platform::Transform*> claws;

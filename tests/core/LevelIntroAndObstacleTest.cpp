@@ -22,8 +22,8 @@ class LevelIntroTest : public PlayFieldTest {
   // Stands in for the player's gun: the test fires by raising `shots`.
   struct Gun : ShooterLink {
     EventStandIn<> shots{"onShooted"};
-    platform::Subscription OnShooted(ShotListener listener) override {
-      return shots.event.Subscribe([listener] { listener.call(listener.target); });
+    platform::Subscription OnShooted(PortCallback listener) override {
+      return shots.event.Subscribe([listener] { listener(); });
     }
   } gun;
   EventStandIn<>& shots = gun.shots;
@@ -81,7 +81,7 @@ class ObstacleTest : public PlayFieldTest {
   platform::Port<ColorGateBinder>::Registration gateRegistration;
 
   void LoadWithSegment(bool startFromEnd) {
-    gateRegistration = platform::Port<ColorGateBinder>::Registration{gateAnswer};
+    gateRegistration.Begin(gateAnswer);
     nlohmann::json segment = {{"kind", "obstacle"},
                               {"tubeMover", {{"speed", 0.2}, {"from", 0.1}, {"to", 0.9}, {"length", 0.1},
                                              {"startFromEnd", startFromEnd}}}};

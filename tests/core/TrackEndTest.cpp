@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "core/ports/BonusBubbles.h"
+#include "core/ports/SkipSignal.h"
+#include "platform/events/Port.h"
 #include "core/DangerSplineShower.h"
 #include "core/SplineComponentsInstantiating.h"
 #include "core/SplineEndController.h"
@@ -25,14 +28,13 @@ class TrackEndTest : public PlayFieldTest {
  protected:
   platform::PhysicsSystem physics{s.engine};
   bool bubbles = false;
-
-  void SetUp() override {
-    SplineEndController::needDelayForBonusBubbleAnimation = [this] { return bubbles; };
-  }
-  void TearDown() override {
-    SplineEndController::needDelayForBonusBubbleAnimation = nullptr;
-    SplineEndController::skipEvent = nullptr;
-  }
+  // Stands in for the HUD's bonus bubbles: the test says whether they fly.
+  struct Bubbles : BonusBubbles {
+    explicit Bubbles(bool* f) : flying(f) {}
+    bool* flying;
+    bool NeedDelayForBonusBubbleAnimation() const override { return *flying; }
+  } bubblesAnswer{&bubbles};
+  platform::Port<BonusBubbles>::Registration bubblesRegistration{bubblesAnswer};
 
   // A level in play with frozen chains: track i's head ball stands at progress[i] of its track.
   void Play(std::initializer_list<float> progress, int level = 1) {
@@ -166,8 +168,15 @@ class TrackEndSkipTest : public TrackEndTest, public ::testing::WithParamInterfa
 
 TEST_P(TrackEndSkipTest, SkipBurstsAPendingHeadAtOnceFromLevelFour) {
   const auto [level, burstsAtOnce] = GetParam();
-  EventStandIn<> skip{"OnSkip"};  // stands in for the skip button
-  SplineEndController::skipEvent = &skip.event;
+  // Stands in for the skip button.
+  struct Skip : SkipSignal {
+    EventStandIn<> button{"OnSkip"};
+    platform::Subscription OnSkip(PortCallback listener) override {
+      return button.event.Subscribe([listener] { listener(); });
+    }
+  } skipAnswer;
+  platform::Port<SkipSignal>::Registration skipRegistration{skipAnswer};
+  EventStandIn<>& skip = skipAnswer.button;
   bubbles = true;
   Play({0.5f}, level);
   SplineEndController& head = Head();

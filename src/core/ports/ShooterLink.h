@@ -2,6 +2,7 @@
 #include <span>
 
 #include "core/BallColor.h"
+#include "core/ports/PortCallback.h"
 #include "platform/events/Subscription.h"
 
 namespace quorb {
@@ -11,18 +12,12 @@ namespace quorb {
 // runner ends on a shot). Neutral: no gun, so no shots.
 class ShooterLink {
  public:
-  // A plain call-back: a function and the object it is for.
-  struct ShotListener {
-    void (*call)(void* target) = nullptr;
-    void* target = nullptr;
-  };
-
   virtual ~ShooterLink() = default;
   virtual int ShootCount() const { return 0; }
   // The gun replaces its loaded and next plain balls whose colour is not in the list.
   virtual void CheckColorsByList(std::span<const BallColor> /*colors*/) {}
   // Calls `listener` each time the player fires, for as long as the subscription lives.
-  virtual platform::Subscription OnShooted(ShotListener /*listener*/) { return {}; }
+  virtual platform::Subscription OnShooted(PortCallback /*listener*/) { return {}; }
 };
 
 }  // namespace quorb

@@ -6,7 +6,7 @@
 //   // the asker:
 //   int score = Port<LevelScore>::Get().LevelScores();
 //   // the composition root, for as long as the answer lives:
-//   Port<LevelScore>::Registration scoreAnswer{scoreManager};
+//   Port<LevelScore>::Registration scoreAnswer{scoreManager};   // or, later: scoreAnswer.Begin(scoreManager);
 //
 // The interface's own virtual bodies are the neutral answer, used while nothing is registered,
 // so an asker never checks for null and a test that registers nothing gets the neutral answer.
@@ -43,6 +43,13 @@ class Port {
     Registration& operator=(const Registration&) = delete;
     ~Registration() { End(); }
 
+    // Answers with `answer` from now on, in place: what answered through this token before
+    // ends first.
+    void Begin(Interface& answer) {
+      End();
+      this->answer = &answer;
+      Link();
+    }
     void End() {
       if (!answer) return;
       Unlink();
