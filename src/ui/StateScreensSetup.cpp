@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "localization/LocalazableUIText.h"
+#include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -60,11 +60,13 @@ GameObject* Place(GameObject* o, float y) {
 }
 
 // Shows `screen` exactly while the game is in one of `states`; the switch sits on `holder`,
-// which stays active.
+// which stays active. Added to an active object, the switch applied the state before it had its
+// targets, so it applies it again.
 void ShowIn(GameObject* holder, GameObject* screen, std::initializer_list<GameState> states) {
   auto* show = holder->AddComponent<OnGameStateStatusChanger>();
   show->gameStates = states;
   show->targetObjects = {screen};
+  show->ShowItem(GameState::Menu, GameManager::currGameState());
 }
 
 GameObject* MenuButton(RectTransform* parent, float y) {
