@@ -1,6 +1,7 @@
 // The game from its start-up to the next level, as a run builds it (the start scene, then the
 // game scene with every manager and screen), pressed through the UI's pointer path: what a
 // player goes through, and what the saved record says afterwards.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,8 @@
 #include "core/GameManager.h"
 #include "core/PlayFieldSetup.h"
 #include "platform/app/Assets.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
 #include "platform/random/Random.h"
 #include "platform/storage/EncryptedSettingsStore.h"
 #include "platform/storage/SettingsStore.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/UiSystem.h"
 #include "progress/EconomyTestSupport.h"
 #include "progress/GameDataStorageManager.h"
+#include "progress/GameProgressManager.h"
 #include "progress/LevelManager.h"
 #include "progress/NrbfReader.h"
 #include "services/Bootstrap.h"
@@ -227,6 +231,127 @@ TEST_F(GameFlowTest, EachModeKeepsItsOwnCurrentLevelAcrossASwitchAndARestart) {
   EXPECT_EQ(levels->GetCurrentLevelNumber(GameMode::NewOrder), 1);
   Press(StateScreensSetup::MODE_BUTTON);
   EXPECT_EQ(levels->GetCurrentLevelNumber(), 1) << "NewOrder's own level";
+}
+
+TEST_F(GameFlowTest, QuittingOutsideTheMenuReplaysOnlyTheFirstTwoLevels) {
+  struct Case {
+    const char* name;
+    int level;
+    int inPlayAfter;  // 0: back in the menu
+  };
+  const Case cases[] = {{"level 2 starts again", 2, 2}, {"level 3 leaves for the menu", 3, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Launch();
+    levels->SetCurrentLevel(c.level);
+    Press(StateScreensSetup::PLAY_BUTTON);
+    ASSERT_EQ(LevelInPlay(), c.level);
+    GameProgressManager::Instance->QuitToMenu(false);
+    EXPECT_EQ(LevelInPlay(), c.inPlayAfter);
+    GameProgressManager::Instance->QuitToMenu(true);
+    EXPECT_EQ(LevelInPlay(), 0) << "asked from the screens, it always leaves";
+  }
+}
+
+TEST_F(GameFlowTest, WithoutLivesThePlayButtonOpensTheOutOfLivesPanelAndLoadsNothing) {
+  Launch();
+  lifes->SetLifesCount(0);
+  Press(StateScreensSetup::PLAY_BUTTON);
+  EXPECT_EQ(LevelInPlay(), 0);
+  EXPECT_TRUE(Shown(StateScreensSetup::OUT_OF_LIFES_PANEL));
+  Press("OkButton");
+  EXPECT_FALSE(Shown(StateScreensSetup::OUT_OF_LIFES_PANEL));
+  EXPECT_TRUE(Shown(StateScreensSetup::MAIN_MENU));
+}
+
+TEST_F(GameFlowTest, EveryShippedLevelOfBothModesStarts) {
+  Launch();
+  for (GameMode mode : GAME_MODES) {
+    levels->SetCurrentGameMode(mode);
+    for (int n = 1; n <= levels->levelCount(); ++n) {
+      SCOPED_TRACE(std::string(LevelConfig::ModeName(mode)) + " " + std::to_string(n));
+      levels->SetCurrentLevel(n);
+      EXPECT_TRUE(GameProgressManager::Instance->LoadCurrentLevel());
+      EXPECT_EQ(LevelInPlay(), n);
+      RunSeconds(0.1f);
+    }
+  }
+}
+
+// Start-up reaches the menu from any saved record; what it shows is where the record says the
+// player is.
+struct SavedRecordCase {
+  const char* name;
+  const char* fixture;  // nullptr: no file; "": bytes that are no record
+  GameMode mode;
+  int level;
+  bool setAside;  // the old file is kept beside the new one
+};
+
+const SavedRecordCase kSavedRecords[] = {
+    {"Fresh", nullptr, GameMode::NewOrder, 1, false},
+    {"Older", "old-per-mode.quorb", GameMode::Classic, 4, false},
+    {"Unreadable", "", GameMode::NewOrder, 1, true},
+};
+
+class StartUpTest : public GameFlowTest, public ::testing::WithParamInterface<SavedRecordCase> {};
+
+TEST_P(StartUpTest, ReachesTheMenuWhereTheRecordSaysThePlayerIs) {
+  const SavedRecordCase& c = GetParam();
+  if (c.fixture && *c.fixture) WriteFile(folder.File(FileStorage::FILE_NAME), ReadFile(FixturePath(c.fixture)));
+  if (c.fixture && !*c.fixture) WriteFile(folder.File(FileStorage::FILE_NAME), "not a saved record at all");
+  Launch();
+  RunSeconds(1);
+  EXPECT_TRUE(In(S::Menu));
+  EXPECT_TRUE(Shown(StateScreensSetup::MAIN_MENU));
+  EXPECT_EQ(levels->currentGameMode(), c.mode);
+  EXPECT_EQ(levels->GetCurrentLevelNumber(), c.level);
+  EXPECT_EQ(folder.Entries(std::string(FileStorage::FILE_NAME) + FileStorage::UNREADABLE_SUFFIX).size(),
+            c.setAside ? 1u : 0u);
+  Press(StateScreensSetup::PLAY_BUTTON);
+  EXPECT_EQ(LevelInPlay(), c.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedRecords, StartUpTest, ::testing::ValuesIn(kSavedRecords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameFlowTest, TheFrameRateFollowsTheStoredCap) {
+  Launch();
+  EXPECT_EQ(platform::Time::targetFrameRate(), Bootstrap::CAPPED_FRAME_RATE) << "a fresh install runs capped";
+  EXPECT_EQ(platform::Time::vSyncCount(), 1);
+  EXPECT_EQ(platform::EncryptedSettingsStore::Instance().GetInt(Bootstrap::FPS_CAP_KEY, -1), 1) << "and says so";
+
+  platform::EncryptedSettingsStore::Instance().SetInt(Bootstrap::FPS_CAP_KEY, 0);
+  Launch();
+  EXPECT_EQ(platform::Time::targetFrameRate(), Bootstrap::FULL_FRAME_RATE);
+  EXPECT_EQ(platform::Time::vSyncCount(), 0);
+  EXPECT_EQ(platform::EncryptedSettingsStore::Instance().GetInt(Bootstrap::FPS_CAP_KEY, -1), 0);
+}
+
+// Escape (and a controller's Start button, the same input action) pauses and resumes; losing
+// the window's focus pauses.
+TEST_F(GameFlowTest, EscapeAndALostFocusPause) {
+  Launch();
+  Press(StateScreensSetup::PLAY_BUTTON);
+  ASSERT_TRUE(RunUntil([] { return In(S::InGame); }, 10));
+  auto key = [this](bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    platform::Input::HandleSdlEvent(e);
+    runtime->engine().Frame(kFrame);
+  };
+  key(true);
+  key(false);
+  EXPECT_TRUE(In(S::Pause));
+  EXPECT_TRUE(Shown(LevelHudSetup::PAUSE_PANEL));
+  key(true);
+  key(false);
+  EXPECT_TRUE(In(S::InGame));
+  runtime->engine().ApplicationFocus(false);
+  EXPECT_TRUE(In(S::Pause));
+  runtime->engine().ApplicationFocus(true);
+  EXPECT_TRUE(In(S::Pause)) << "the player resumes";
 }
 
 }  // namespace
