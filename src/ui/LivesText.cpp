@@ -35,7 +35,7 @@ void LivesText::Update() {
     t->text.clear();
     return;
   }
-  char clock[16];
+  char clock[48];
   std::snprintf(clock, sizeof clock, "%lld:%02lld", static_cast<long long>(seconds / 60),
                 static_cast<long long>(seconds % 60));
   t->text = Lc::Tr("next_life_in") + " " + clock;
