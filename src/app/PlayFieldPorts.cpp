@@ -1,5 +1,6 @@
 #include "app/PlayFieldPorts.h"
 
+#include "progress/LevelManager.h"
 #include "scoring/ScoreManager.h"
 #include "screens/SkipProvider.h"
 #include "screens/UIManager.h"
@@ -12,6 +13,7 @@ void PlayFieldPorts::Awake() {
   screensRegistration.Begin(screens);
   scoreRegistration.Begin(score);
   skipRegistration.Begin(skip);
+  levelRegistration.Begin(level);
 }
 
 void PlayFieldPorts::OnDestroy() {
@@ -19,6 +21,7 @@ void PlayFieldPorts::OnDestroy() {
   screensRegistration.End();
   scoreRegistration.End();
   skipRegistration.End();
+  levelRegistration.End();
 }
 
 int PlayFieldPorts::GunAnswer::ShootCount() const { return ActionShoot::ShootCount; }
@@ -45,6 +48,10 @@ int PlayFieldPorts::ScoreAnswer::LevelScores() const {
 
 void PlayFieldPorts::ScoreAnswer::SetStarsScoresMultiplier(float multiplier) {
   if (ScoreManager::Instance) ScoreManager::Instance->SetStarsScoresMultiplier(multiplier);
+}
+
+GameMode PlayFieldPorts::LevelAnswer::CurrentGameMode() const {
+  return LevelManager::Instance ? LevelManager::Instance->currentGameMode() : LevelInPlay::CurrentGameMode();
 }
 
 }  // namespace quorb

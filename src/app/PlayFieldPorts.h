@@ -4,6 +4,7 @@
 // skip.
 // The score manager answers for the level's score. Each answer ends with this component, so a scene built again (or a test's scene) starts from
 // the neutral answers.
+#include "core/ports/LevelInPlay.h"
 #include "core/ports/LevelScore.h"
 #include "core/ports/SecondChancePanel.h"
 #include "core/ports/ShooterLink.h"
@@ -39,6 +40,12 @@ class PlayFieldPorts : public platform::Component {
     void SetStarsScoresMultiplier(float multiplier) override;
   };
 
+  // The level manager, when it stands, for the player's chosen mode.
+  class LevelAnswer : public LevelInPlay {
+   public:
+    GameMode CurrentGameMode() const override;
+  };
+
   // The skip button of the screens.
   class SkipAnswer : public SkipSignal {
    public:
@@ -49,10 +56,12 @@ class PlayFieldPorts : public platform::Component {
   SkipAnswer skip;
   ScreensAnswer screens;
   ScoreAnswer score;
+  LevelAnswer level;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
   platform::Port<LevelScore>::Registration scoreRegistration;
   platform::Port<SkipSignal>::Registration skipRegistration;
+  platform::Port<LevelInPlay>::Registration levelRegistration;
 };
 
 }  // namespace quorb

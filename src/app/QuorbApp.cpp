@@ -12,6 +12,7 @@
 #include "app/PlayFieldStatus.h"
 #include "app/RunResult.h"
 #include "app/StatusLine.h"
+#include "core/GameManager.h"
 #include "core/PlayFieldSetup.h"
 #include "shooter/ActionShoot.h"
 #include "tools/AutoPlayer.h"
@@ -22,6 +23,7 @@
 #include "platform/window/Window.h"
 #include "progress/GameDataStorageManager.h"
 #include "progress/GameStatisticsManager.h"
+#include "progress/LevelManager.h"
 #include "progress/LifesManager.h"
 #include "progress/LocalWallClock.h"
 #include "progress/MoneyManager.h"
@@ -68,6 +70,7 @@ platform::TimeSpan ClockOffset() {
 // The managers of the player's saved progress, for the life of a run.
 struct ProgressManagers {
   LocalWallClock clock{ClockOffset()};
+  std::optional<LevelManager> levels;
   std::optional<LifesManager> lifes;
   std::optional<MoneyManager> money;
   std::optional<GameStatisticsManager> statistics;
@@ -91,6 +94,7 @@ bool StartServices(const CommandLine& cmd, std::string* error, ProgressManagers&
   LocalizationController::Initialize();
   // The saved record first; the managers that copy their values from it start after it.
   GameDataStorageManager::Initialize();
+  progress.levels.emplace();
   progress.lifes.emplace(progress.clock);
   progress.money.emplace();
   progress.statistics.emplace();
@@ -105,20 +109,24 @@ void AddCoreStatus(platform::Engine& engine) {
   StatusLine::Add("seed", [] { return platform::Random::Seed(); });
 }
 
-// The level a run starts with: the one asked for on the command line, else (when
-// `byDefault`) level 1 of NewOrder. Until the menus exist, window and screenshot runs go
-// straight into play.
-void RequestStartLevel(const CommandLine& cmd, bool byDefault) {
-  if (!byDefault && cmd.level == 0 && cmd.mode.empty()) return;
-  const GameMode mode = cmd.mode.empty() ? GameMode::NewOrder : *LevelConfig::ParseModeName(cmd.mode);
-  PlayFieldSetup::RequestLevel(mode, cmd.level > 0 ? cmd.level : 1);
+// A run that names a mode or a level (or lets the built-in player play) makes them the
+// player's current ones and presses play; any other run opens in the menu.
+bool PressesPlay(const CommandLine& cmd) { return cmd.autoplay || cmd.level > 0 || !cmd.mode.empty(); }
+
+void StartGame(platform::Engine& engine, const CommandLine& cmd) {
+  AutoPlayer::enabledForRun = cmd.autoplay;
+  if (LevelManager* levels = LevelManager::Instance) {
+    if (!cmd.mode.empty()) levels->SetCurrentGameMode(*LevelConfig::ParseModeName(cmd.mode));
+    if (cmd.level > 0) levels->SetCurrentLevel(cmd.level);
+  }
+  GameScene::Register(engine, GameSceneOptions{PressesPlay(cmd)});
+  engine.LoadScene(GameScene::START_SCENE);
 }
 
-void StartGame(platform::Engine& engine, const CommandLine& cmd, bool levelByDefault) {
-  AutoPlayer::enabledForRun = cmd.autoplay;
-  GameScene::Register(engine);
-  RequestStartLevel(cmd, levelByDefault);
-  engine.LoadScene(GameScene::START_SCENE);
+// A run that pressed play and stands in the menu without a level: the level was refused (the
+// log says why), or the player has no life left.
+bool RequestedLevelMissing(const CommandLine& cmd) {
+  return PressesPlay(cmd) && GameManager::Instance && !PlayFieldSetup::LevelInPlay();
 }
 
 // The status line of a run: the core facts, the play field's, and how the last level ended.
@@ -137,6 +145,9 @@ void AddRunStatus(platform::Engine& engine, RunResult& run) {
                   [] { return ScoreManager::Instance ? ScoreManager::Instance->GetStarsCountFromTotalBalls() : 0; });
   StatusLine::Add("gold", [] { return MoneyManager::Instance ? MoneyManager::Instance->MoneyAmount() : 0; });
   StatusLine::Add("lives", [] { return LifesManager::Instance ? LifesManager::Instance->LifesCount() : 0; });
+  // The saved progress: the chosen mode's current level (after a win, already the next one).
+  StatusLine::Add("currentLevel",
+                  [] { return LevelManager::Instance ? LevelManager::Instance->GetCurrentLevelNumber() : 0; });
 }
 
 void PrintRunStatus() {
@@ -154,8 +165,16 @@ int RunHeadless(CommandLine cmd) {
   AddRunStatus(engine, run);
   // A headless run plays one level, with the bot or without: it ends with it, before a next
   // level could start and hide how this one went.
-  StartGame(engine, cmd, cmd.autoplay);
-  for (int i = 0; i < cmd.frames && !run.ended(); ++i) engine.Frame(kFixedStep);
+  StartGame(engine, cmd);
+  for (int i = 0; i < cmd.frames && !run.ended(); ++i) {
+    engine.Frame(kFixedStep);
+    if (RequestedLevelMissing(cmd)) {
+      StatusLine::Clear();
+      return Fail(LifesManager::Instance && LifesManager::Instance->LifesCount() < 1
+                      ? "cannot start the level: no lives left (one comes back every 30 minutes)"
+                      : "cannot start the level: see quorb.log in " + platform::DataFolder::Path());
+    }
+  }
   engine.ApplicationQuit();
   PrintRunStatus();
   return 0;
@@ -170,7 +189,7 @@ int RunScreenshot(CommandLine cmd) {
   {
     Runtime runtime(platform::AudioOutput::None);
     if (!runtime.StartRendering(*target, &error)) return Fail("cannot render offscreen: " + error);
-    StartGame(runtime.engine(), cmd, true);
+    StartGame(runtime.engine(), cmd);
     for (int i = 0; i < cmd.frames; ++i) runtime.engine().Frame(kFixedStep);
     if (!target->WritePng(cmd.screenshot, &error)) result = Fail("cannot write the screenshot: " + error);
     runtime.engine().ApplicationQuit();
@@ -192,7 +211,7 @@ int RunWindow(const CommandLine& cmd) {
   platform::Engine& engine = runtime.engine();
   RunResult run;
   AddRunStatus(engine, run);
-  StartGame(engine, cmd, true);
+  StartGame(engine, cmd);
   bool running = true;
   std::uint64_t last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -209,6 +228,7 @@ int RunWindow(const CommandLine& cmd) {
     last = now;
     engine.Frame(delta);
     window->Swap();
+    if (engine.QuitRequested()) running = false;
   }
   engine.ApplicationQuit();
   // Closing the window ends the run like a headless one: with how its last level went.

@@ -51,6 +51,7 @@ void GameDataStorageManager::Initialize() {
     Log::Warning("[GameProgressStorage] No saved progress could be read or written; progress is kept in memory");
   }
   Migration();
+  Started = true;
   OnDataLoaded.Raise();
 }
 
@@ -148,6 +149,7 @@ void GameDataStorageManager::ResetForTests(std::unique_ptr<GameDataStorage> file
   storageGroup = {fileStorage.get()};
   LoadedGameProgressData = GameProgressData{};
   Initialized = false;
+  Started = false;
 }
 
 }  // namespace quorb

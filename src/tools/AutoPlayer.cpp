@@ -14,7 +14,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiSystem.h"
 #include "shooter/ActionShoot.h"
-#include "shooter/GameModeInPlay.h"
+#include "core/ports/LevelInPlay.h"
+#include "platform/events/Port.h"
 #include "shooter/Player.h"
 #include "shooter/ShooterSetup.h"
 #include "shooter/UIShootButton.h"
@@ -119,7 +120,7 @@ bool AutoPlayer::FiringRay(Vec3 aim, Vec3& origin, Vec3& direction) const {
   if (!player || !player->PlayerGun() || !shooter || !shooter->BulletPositionLeft) return false;
   const Vec3 gun = player->PlayerGun()->transform()->position();
   const float muzzle = shooter->BulletPositionLeft->localPosition().Magnitude();
-  switch (GameModeInPlay::Mode()) {
+  switch (platform::Port<LevelInPlay>::Get().CurrentGameMode()) {
     case GameMode::NewOrder:
       origin = Vec3{platform::Mathf::Clamp(aim.x, -UIShootButton::GUN_X_LIMIT, UIShootButton::GUN_X_LIMIT), gun.y, gun.z} +
                Vec3{0, muzzle, 0};
