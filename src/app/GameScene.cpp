@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "pool/PoolManager.h"
+#include "presentation/FieldChestTemplates.h"
 #include "scoring/ScoringSetup.h"
 #include "shooter/InterceptorTemplates.h"
 #include "shooter/ShooterSetup.h"
@@ -27,6 +28,8 @@ using platform::GameObject;
 void GameScene::Register(platform::Engine& engine) {
   engine.RegisterScene(START_SCENE, &GameScene::BuildStart);
   engine.RegisterScene(GAME_SCENE, &GameScene::BuildGame);
+  // Before the level templates, which place chests by name.
+  FieldChestTemplates::Register(engine.templates());
   PlayFieldSetup::RegisterTemplates(engine);
   ShooterSetup::RegisterTemplates(engine.templates());
   InterceptorTemplates::Register(engine.templates());

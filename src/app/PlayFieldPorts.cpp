@@ -1,5 +1,7 @@
 #include "app/PlayFieldPorts.h"
 
+#include "scoring/BallSoul.h"
+#include "scoring/Chest.h"
 #include "scoring/ScoreManager.h"
 #include "screens/SkipProvider.h"
 #include "screens/UIManager.h"
@@ -12,6 +14,8 @@ void PlayFieldPorts::Awake() {
   screensRegistration.Begin(screens);
   scoreRegistration.Begin(score);
   skipRegistration.Begin(skip);
+  chestsRegistration.Begin(chests);
+  fadersRegistration.Begin(faders);
 }
 
 void PlayFieldPorts::OnDestroy() {
@@ -19,6 +23,8 @@ void PlayFieldPorts::OnDestroy() {
   screensRegistration.End();
   scoreRegistration.End();
   skipRegistration.End();
+  chestsRegistration.End();
+  fadersRegistration.End();
 }
 
 int PlayFieldPorts::GunAnswer::ShootCount() const { return ActionShoot::ShootCount; }
@@ -46,5 +52,15 @@ int PlayFieldPorts::ScoreAnswer::LevelScores() const {
 void PlayFieldPorts::ScoreAnswer::SetStarsScoresMultiplier(float multiplier) {
   if (ScoreManager::Instance) ScoreManager::Instance->SetStarsScoresMultiplier(multiplier);
 }
+
+int PlayFieldPorts::ChestsAnswer::BallSoulsAlive() const { return BallSoul::totalAliveCount(); }
+
+int PlayFieldPorts::ChestsAnswer::OpenedChestCount() const { return Chest::OpenedChestCount(); }
+
+void PlayFieldPorts::ChestsAnswer::OpenChest(int index, float chance) {
+  if (Chest* chest = Chest::OpenedChest(index)) chest->OpenChest(chance);
+}
+
+void PlayFieldPorts::ChestsAnswer::ClearOpenedChests() { Chest::ClearOpenedChests(); }
 
 }  // namespace quorb

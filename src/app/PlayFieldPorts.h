@@ -2,14 +2,17 @@
 // Where the game's subsystems answer the play field's questions. One of these stands in the game
 // scene; while it lives, the gun answers for the shots and the screens offer the second chance and
 // skip.
-// The score manager answers for the level's score. Each answer ends with this component, so a scene built again (or a test's scene) starts from
+// The score manager answers for the level's score, the chests for the souls in flight and the
+// chests to open, and the effects make the faders of the play field's templates. Each answer ends with this component, so a scene built again (or a test's scene) starts from
 // the neutral answers.
+#include "core/ports/FieldChests.h"
 #include "core/ports/LevelScore.h"
 #include "core/ports/SecondChancePanel.h"
 #include "core/ports/ShooterLink.h"
 #include "core/ports/SkipSignal.h"
 #include "platform/events/Port.h"
 #include "platform/scene/Component.h"
+#include "presentation/FadeColorFaders.h"
 
 namespace quorb {
 
@@ -45,14 +48,27 @@ class PlayFieldPorts : public platform::Component {
     platform::Subscription OnSkip(PortCallback listener) override;
   };
 
+  // The chests and souls on the field.
+  class ChestsAnswer : public FieldChests {
+   public:
+    int BallSoulsAlive() const override;
+    int OpenedChestCount() const override;
+    void OpenChest(int index, float chance) override;
+    void ClearOpenedChests() override;
+  };
+
   GunAnswer gun;
   SkipAnswer skip;
   ScreensAnswer screens;
   ScoreAnswer score;
+  ChestsAnswer chests;
+  FadeColorFaders faders;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
   platform::Port<LevelScore>::Registration scoreRegistration;
   platform::Port<SkipSignal>::Registration skipRegistration;
+  platform::Port<FieldChests>::Registration chestsRegistration;
+  platform::Port<EffectFaders>::Registration fadersRegistration;
 };
 
 }  // namespace quorb

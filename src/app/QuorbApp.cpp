@@ -25,6 +25,7 @@
 #include "progress/LifesManager.h"
 #include "progress/LocalWallClock.h"
 #include "progress/MoneyManager.h"
+#include "scoring/Chest.h"
 #include "scoring/ScoreManager.h"
 #include "platform/app/Assets.h"
 #include "platform/log/Log.h"
@@ -137,6 +138,8 @@ void AddRunStatus(platform::Engine& engine, RunResult& run) {
                   [] { return ScoreManager::Instance ? ScoreManager::Instance->GetStarsCountFromTotalBalls() : 0; });
   StatusLine::Add("gold", [] { return MoneyManager::Instance ? MoneyManager::Instance->MoneyAmount() : 0; });
   StatusLine::Add("lives", [] { return LifesManager::Instance ? LifesManager::Instance->LifesCount() : 0; });
+  StatusLine::Add("soulsCollected", [] { return Chest::levelSoulsCollected(); });
+  StatusLine::Add("chestsOpened", [] { return Chest::levelChestsOpened(); });
 }
 
 void PrintRunStatus() {

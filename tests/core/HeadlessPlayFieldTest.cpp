@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenSystem.h"
 #include "pool/PoolManager.h"
+#include "presentation/FieldChestTemplates.h"
 
 namespace quorb {
 namespace {
@@ -22,6 +23,7 @@ nlohmann::ordered_json RunHeadless(GameMode mode, int level, int frames, std::ui
   {
     platform::Engine engine;
     platform::TweenSystem tweens{engine};
+    FieldChestTemplates::Register(engine.templates());  // the shipped levels place chests
     PlayFieldSetup::RegisterTemplates(engine);
     engine.RegisterScene("Game", [](platform::Scene& scene) {
       platform::GameObject* pool = platform::GameObject::Create("PoolManagerHost", &scene);

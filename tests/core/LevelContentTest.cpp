@@ -4,6 +4,8 @@
 
 #include "core/LevelTemplate.h"
 #include "platform/app/Assets.h"
+#include "presentation/FieldChestTemplates.h"
+#include "scoring/Chest.h"
 #include "support/PlayFieldTest.h"
 
 namespace quorb::testing {
@@ -130,6 +132,8 @@ class ShippedLevelsTest : public PlayFieldTest {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(platform::Assets::Init(QUORB_TEST_ASSETS_DIR, "", &error)) << error;
+    // The shipped levels place the shipped chests.
+    FieldChestTemplates::Register(s.engine.templates());
     PlayFieldSetup::RegisterTemplates(s.engine);
   }
 };
@@ -140,9 +144,11 @@ TEST_F(ShippedLevelsTest, EveryShippedLevelLoadsWithItsTracks) {
     int number;
     size_t tracks;
     size_t ownColourSets;
+    size_t chests;
   };
-  const Case cases[] = {{GameMode::Classic, 1, 1, 0},  {GameMode::Classic, 2, 2, 0},  {GameMode::Classic, 3, 2, 1},
-                        {GameMode::NewOrder, 1, 1, 0}, {GameMode::NewOrder, 2, 2, 0}, {GameMode::NewOrder, 3, 2, 1}};
+  const Case cases[] = {{GameMode::Classic, 1, 1, 0, 2},  {GameMode::Classic, 2, 2, 0, 2},
+                        {GameMode::Classic, 3, 2, 1, 0},  {GameMode::NewOrder, 1, 1, 0, 2},
+                        {GameMode::NewOrder, 2, 2, 0, 2}, {GameMode::NewOrder, 3, 2, 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(LevelConfig::ModeName(c.mode)) + " " + std::to_string(c.number));
     std::string error;
@@ -151,6 +157,10 @@ TEST_F(ShippedLevelsTest, EveryShippedLevelLoadsWithItsTracks) {
     EXPECT_EQ(gm().splinesSettings().size(), c.ownColourSets);
     for (const auto& t : gm().tracks()) EXPECT_NE(t->magnet(), nullptr);
     EXPECT_FALSE(gm().playerSpawnPositions.empty());
+    std::vector<Chest*> chests;
+    GameSceneLoader::Instantiatedlevel()->GetComponentsInChildren(chests, true);
+    EXPECT_EQ(chests.size(), c.chests);
+    for (const Chest* chest : chests) EXPECT_NE(chest->requirement(), nullptr) << "every chest fits its level";
   }
   EXPECT_NE(GameSceneLoader::instantiatedObstacle(), nullptr) << "NewOrder 3 has its moving segment";
 }

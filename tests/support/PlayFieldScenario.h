@@ -33,6 +33,7 @@
 #include "platform/spline/TrackSpline.h"
 #include "platform/tween/TweenSystem.h"
 #include "pool/PoolManager.h"
+#include "presentation/FadeColorFaders.h"
 #include "levels/GameSceneLoader.h"
 #include "levels/LevelConfig.h"
 
@@ -63,6 +64,9 @@ class PlayFieldScenario {
   platform::Port<SecondChancePanel>::Registration secondChanceAnswer{answers};
   platform::Port<PlayFieldAnalytics>::Registration analyticsAnswer{answers};
   platform::Port<ShooterLink>::Registration shooterAnswer{answers};
+  // The play field's templates take the game's own faders (the danger tube).
+  FadeColorFaders faders;
+  platform::Port<EffectFaders>::Registration fadersAnswer{faders};
 
   platform::Engine engine;
   platform::TweenSystem tweens{engine};
