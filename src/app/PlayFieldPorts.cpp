@@ -1,7 +1,5 @@
 #include "app/PlayFieldPorts.h"
 
-#include "scoring/BallSoul.h"
-#include "scoring/Chest.h"
 #include "scoring/ScoreManager.h"
 #include "screens/SkipProvider.h"
 #include "screens/UIManager.h"
@@ -52,15 +50,5 @@ int PlayFieldPorts::ScoreAnswer::LevelScores() const {
 void PlayFieldPorts::ScoreAnswer::SetStarsScoresMultiplier(float multiplier) {
   if (ScoreManager::Instance) ScoreManager::Instance->SetStarsScoresMultiplier(multiplier);
 }
-
-int PlayFieldPorts::ChestsAnswer::BallSoulsAlive() const { return BallSoul::totalAliveCount(); }
-
-int PlayFieldPorts::ChestsAnswer::OpenedChestCount() const { return Chest::OpenedChestCount(); }
-
-void PlayFieldPorts::ChestsAnswer::OpenChest(int index, float chance) {
-  if (Chest* chest = Chest::OpenedChest(index)) chest->OpenChest(chance);
-}
-
-void PlayFieldPorts::ChestsAnswer::ClearOpenedChests() { Chest::ClearOpenedChests(); }
 
 }  // namespace quorb

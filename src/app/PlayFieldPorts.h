@@ -5,7 +5,6 @@
 // The score manager answers for the level's score, the chests for the souls in flight and the
 // chests to open, and the effects make the faders of the play field's templates. Each answer ends with this component, so a scene built again (or a test's scene) starts from
 // the neutral answers.
-#include "core/ports/FieldChests.h"
 #include "core/ports/LevelScore.h"
 #include "core/ports/SecondChancePanel.h"
 #include "core/ports/ShooterLink.h"
@@ -13,6 +12,7 @@
 #include "platform/events/Port.h"
 #include "platform/scene/Component.h"
 #include "presentation/FadeColorFaders.h"
+#include "scoring/FieldChestsAnswer.h"
 
 namespace quorb {
 
@@ -48,20 +48,11 @@ class PlayFieldPorts : public platform::Component {
     platform::Subscription OnSkip(PortCallback listener) override;
   };
 
-  // The chests and souls on the field.
-  class ChestsAnswer : public FieldChests {
-   public:
-    int BallSoulsAlive() const override;
-    int OpenedChestCount() const override;
-    void OpenChest(int index, float chance) override;
-    void ClearOpenedChests() override;
-  };
-
   GunAnswer gun;
   SkipAnswer skip;
   ScreensAnswer screens;
   ScoreAnswer score;
-  ChestsAnswer chests;
+  FieldChestsAnswer chests;
   FadeColorFaders faders;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;

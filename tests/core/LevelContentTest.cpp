@@ -89,6 +89,13 @@ TEST_F(LevelTemplateTest, TemplatesThatCouldNotBePlayedAreRefusedNamingFileAndFi
        R"({"tracks": [)" + track + R"(], "introRunner": {"delay": 0, "speed": 10, "points": [[0, 0, 0], [5, 0, 0]]}})",
        "t.json: field 'introRunner': the runner arrives 0.50 s after loading, before the level starts (2.0 s): make "
        "it slower or later"},
+      {"an unknown chest", R"({"tracks": [)" + track + "], " + runner + R"(, "chests": [{"template": "Crate", "position": [0, 0, 0]}]})",
+       "t.json: field 'chests[0].template': unknown template 'Crate'"},
+      {"a chest without a place",
+       R"({"tracks": [)" + track + "], " + runner + R"(, "chests": [{"template": "TrackTube"}]})",
+       "t.json: field 'chests[0].position': missing"},
+      {"nine chests", R"({"tracks": [)" + track + "], " + runner + R"(, "chests": [1, 2, 3, 4, 5, 6, 7, 8, 9]})",
+       "t.json: field 'chests': must be a list of at most 8 chests"},
       {"an unknown kind", R"({"kind": "castle"})", "t.json: field 'kind': must be level or obstacle"},
       {"an obstacle without its segment", R"({"kind": "obstacle"})",
        "t.json: field 'tubeMover': missing: an obstacle is a moving tube segment"},

@@ -71,7 +71,11 @@ class PlayFieldScenario {
   platform::Engine engine;
   platform::TweenSystem tweens{engine};
 
-  explicit PlayFieldScenario(std::uint64_t seed = 1) {
+  explicit PlayFieldScenario(std::uint64_t seed = 1) : PlayFieldScenario(seed, Table(), {}) {}
+  // With another ball components table; `moreTemplates` registers, before the play field stands,
+  // the templates that table or the levels name.
+  PlayFieldScenario(std::uint64_t seed, const BallColoredComponentsList& table,
+                    const std::function<void(platform::TemplateRegistry&)>& moreTemplates) {
     platform::Random::InitState(seed);
     engine.CreateScene("Game");
     platform::GameObject* pool = platform::GameObject::Create("PoolManagerHost");
@@ -79,7 +83,8 @@ class PlayFieldScenario {
     pool->AddComponent<Pool::PoolManager>();
     pool->SetActive(true);
     PlayFieldSetup::RegisterCodeTemplates(engine.templates());
-    PlayFieldSetup::Build(engine.ActiveScene(), Table());
+    if (moreTemplates) moreTemplates(engine.templates());
+    PlayFieldSetup::Build(engine.ActiveScene(), table);
   }
   PlayFieldScenario(const PlayFieldScenario&) = delete;
   PlayFieldScenario& operator=(const PlayFieldScenario&) = delete;
