@@ -37,7 +37,7 @@ class TextMesh;
 class Chest : public platform::Component {
  public:
   // The requirement id of chained removals.
-  static constexpr const char* COMBO_ID = "Combo";
+  static constexpr const char* COMBO_ID = RequiriementElement::COMBO_ID;
 
   // The goal is the drawn Count times this factor, rounded to the nearest whole number (halves
   // to the even one).

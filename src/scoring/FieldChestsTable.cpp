@@ -5,7 +5,6 @@
 #include "core/BallColor.h"
 #include "levels/ContentReader.h"
 #include "platform/app/Assets.h"
-#include "scoring/Chest.h"
 
 namespace quorb {
 
@@ -163,7 +162,7 @@ void ReadRequirement(ContentReader& in, const FieldChestsTable& table, const jso
   if (!in.RequireObject(e, path)) return;
   in.RejectUnknown(e, path, {"Id", "Count", "Icon", "IconColor", "SlamWave"});
   in.String(e, path, "Id", &r->Id, true);
-  if (in.ok() && r->Id != Chest::COMBO_ID && !ParseBallColor(r->Id))
+  if (in.ok() && r->Id != RequiriementElement::COMBO_ID && !ParseBallColor(r->Id))
     in.Fail(ContentReader::Member(path, "Id"), "must be Red, Green, Blue, Yellow, Magenta or Combo");
   in.Int(e, path, "Count", &r->Count, true, 1, FieldChestsTable::MAX_COUNT);
   in.String(e, path, "Icon", &r->Icon);
@@ -198,7 +197,7 @@ void ReadChest(ContentReader& in, Names& names, const FieldChestsTable& table, c
   for (size_t i = 0; in.ok() && i < it->size(); ++i) {
     RequiriementElement r;
     ReadRequirement(in, table, (*it)[i], ContentReader::Index(field, i), &r);
-    if (in.ok() && r.Id == Chest::COMBO_ID && c->comboSoul.empty())
+    if (in.ok() && r.Id == RequiriementElement::COMBO_ID && c->comboSoul.empty())
       in.Fail(ContentReader::Member(path, "comboSoul"), "needed: a requirement counts combos");
     c->requirements.push_back(std::move(r));
   }

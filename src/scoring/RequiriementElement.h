@@ -7,7 +7,10 @@ namespace quorb {
 
 // One requirement a chest can draw: what is counted and how many, and how the chest shows it.
 struct RequiriementElement {
-  // A ball colour's name ("Red" … "Magenta") or Chest::COMBO_ID.
+  // The id of chained removals.
+  static constexpr const char* COMBO_ID = "Combo";
+
+  // A ball colour's name ("Red" … "Magenta") or COMBO_ID.
   std::string Id;
   int Count = 0;  // before the chest's rarity scales it
   std::string Icon;  // picture under assets/; empty: a plain square

@@ -130,6 +130,12 @@ class ChestTest : public ::testing::Test {
           if (BallSoul* soul = o->GetComponent<BallSoul>()) out.push_back(soul);
     return out;
   }
+  int InPlay(std::string_view name) const {
+    int n = 0;
+    for (platform::Scene* scene : {&s.engine.ActiveScene(), &s.engine.PersistentScene()})
+      for (GameObject* o : scene->RootObjects()) n += o->activeInHierarchy() && o->name == name;
+    return n;
+  }
   bool LandAll() {
     return s.RunUntil([] { return BallSoul::totalAliveCount() == 0; }, 5);
   }
@@ -199,6 +205,9 @@ TEST_F(ChestTest, RemovalsReleaseSoulsUpToTheGoalAndTheLandedOnesMeetIt) {
   ASSERT_EQ(Chest::OpenedChestCount(), 1);
   EXPECT_EQ(Chest::OpenedChest(0), chest);
   EXPECT_EQ(Chest::levelSoulsCollected(), 4);
+  EXPECT_GT(InPlay("Wave"), 0) << "a wave where each soul landed";
+  s.RunSeconds(1);
+  EXPECT_EQ(InPlay("Wave"), 0) << "every wave is back in the pool";
 
   RemovedReds(3);
   EXPECT_TRUE(Flying().empty()) << "a met requirement takes no more";
