@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "pool/PoolManager.h"
 #include "presentation/FieldChestTemplates.h"
+#include "presentation/ShooterEffects.h"
 #include "scoring/ScoringSetup.h"
 #include "shooter/InterceptorTemplates.h"
 #include "shooter/ShooterSetup.h"
@@ -98,6 +99,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
   // before it, above all the screens' manager, which enters Loading (the statistics are saved
   // on that state).
   PlayFieldSetup::Build(scene);
+  ShooterEffects::Dress();
   // The built-in player plays one level; people go on to the next. It comes after the play
   // field, so each frame it aims at where the chains stand after that frame's step.
   if (AutoPlayer::enabledForRun)

@@ -59,9 +59,10 @@ const Vec3 kLidHinge{0, 0.37f, 0.43f};   // the lid's back edge
 constexpr float kLidOpenAngle = 105;     // degrees about the hinge
 const Color kGold{1, 0.8f, 0.25f, 1};
 constexpr float kDarker = 0.7f;          // the lid's share of the body's colour
-const Vec3 kRaysSize{2.4f, 1.8f, 1};
-constexpr float kRaysHeight = 1.1f;
-constexpr float kRaysScroll = 0.25f;     // texture widths per second
+constexpr float kRaysSize = 3.2f;
+constexpr float kRaysHeight = 0.7f;
+const Vec3 kRaysSpin{0, 0, 25};          // degrees per second
+constexpr float kGlintScroll = 0.35f;    // band lengths per second
 constexpr float kSparkleChance = 0.6f;
 constexpr float kOpenLightRange = 3.5f;
 constexpr float kOpenLightIntensity = 2;
@@ -210,7 +211,11 @@ void BuildChest(GameObject& root, const FieldChestsTable::ChestKind& c) {
   hop->duration = kOpenPunchTime;
 
   Box(*jump, "Body", {}, kBodySize, bodyLook);
-  Box(*jump, "Band", {0, 0.12f, 0}, {kBodySize.x + 0.04f, 0.14f, kBodySize.z + 0.04f}, gold);
+  // A glint runs along the gold band.
+  GameObject* band = Box(*jump, "Band", {0, 0.12f, 0}, {kBodySize.x + 0.04f, 0.14f, kBodySize.z + 0.04f}, gold);
+  band->GetComponent<platform::MeshRenderer>()->material()->SetTexture(Material::kMainTex,
+                                                                       FieldChestTemplates::SPRITE_GLINT);
+  band->AddComponent<MoveUV>()->scrollSpeed = kGlintScroll;
   Box(*jump, "Lock", {0, 0.22f, -kBodySize.z / 2 - 0.04f}, {0.18f, 0.22f, 0.08f}, gold);
   GameObject* shut = Box(*jump, "LidClosed", {0, kLidRest, 0}, kLidSize, lidLook);
   chest->disableOnOpen = {shut};
@@ -220,13 +225,9 @@ void BuildChest(GameObject& root, const FieldChestsTable::ChestKind& c) {
   hinge->transform()->SetLocalEulerAngles({kLidOpenAngle, 0, 0});
   Box(*hinge, "LidOpen", {0, kLidRest - kLidHinge.y, -kLidHinge.z}, kLidSize, lidLook);
   GameObject* rays = Child(*opened, "Rays", {0, kRaysHeight, kBodySize.z / 2});
-  rays->transform()->SetLocalScale(kRaysSize);
-  auto* raysLook = rays->AddComponent<platform::MeshRenderer>();
-  raysLook->SetMesh(platform::BuiltinMesh::Quad);
-  Material* light = SharedLook("ChestRays", Color::White(), Material::Shader::Unlit, Material::BlendMode::Additive);
-  light->SetTexture(Material::kMainTex, FieldChestTemplates::SPRITE_RAYS);
-  raysLook->SetSharedMaterial(light);
-  rays->AddComponent<MoveUV>()->scrollSpeed = kRaysScroll;
+  Sprite(*rays, FieldChestTemplates::SPRITE_RAYS, kRaysSize, Color::White())
+      ->SetSharedMaterial(SharedLook("ChestRays", Color::White(), Material::Shader::Unlit, Material::BlendMode::Additive));
+  rays->AddComponent<RandomRotation>()->RotateSpeed = kRaysSpin;
   GameObject* sparkles = Child(*opened, "Sparkles", {0, kBodySize.y / 2, 0});
   auto* sparkle = Particles(*sparkles, kGold);
   sparkle->main.startLifetime = {0.6f, 1.0f};
@@ -263,6 +264,8 @@ void BuildChest(GameObject& root, const FieldChestsTable::ChestKind& c) {
   bobbing->endPointTransf = top;
   bobbing->speed = kDoneBobSpeed;
   chest->doneIcon = done;
+  // An opened chest shows its reward alone.
+  chest->disableOnOpen.push_back(done);
 }
 
 template <typename Entry, typename Build>

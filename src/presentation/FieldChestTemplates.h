@@ -19,6 +19,7 @@ class FieldChestTemplates {
   static constexpr const char* SPRITE_SOUL_GLOW = "sprites/soul_glow.png";
   static constexpr const char* SPRITE_DONE = "sprites/chest_done.png";
   static constexpr const char* SPRITE_RAYS = "sprites/chest_rays.png";
+  static constexpr const char* SPRITE_GLINT = "sprites/chest_glint.png";
 
   // The assets' table; a table that cannot be read registers nothing (logged), and the levels
   // that place chests are then refused with the template's name.

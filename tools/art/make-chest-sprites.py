@@ -7,7 +7,9 @@ Only the standard library is used; the output is byte for byte the same on every
   chest_icon_ball.png   a shaded ball in white (the chest tints it with the colour to collect)
   chest_icon_combo.png  a lightning bolt in white (chained removals)
   chest_done.png        a green disc with a white tick (the requirement is met)
-  chest_rays.png        soft upright beams that tile along u (the open chest's light, scrolled)
+  chest_rays.png        a soft sunburst (the open chest's light, turned slowly)
+  chest_glint.png       a grey strip with one bright streak, tiling along u (a glint that runs
+                        along the chest's gold band)
   soul_glow.png         a round soft glow in white (the halo of a flying soul)
 """
 import math
@@ -105,13 +107,22 @@ def done(u, v):
     return (0.2, 0.75, 0.3, 1)
 
 
-def rays(width, height):
+def rays(u, v):
+    r = math.hypot(u, v)
+    if r >= 1:
+        return (0, 0, 0, 0)
+    angle = math.atan2(v, u)
+    beams = (0.5 + 0.5 * math.cos(angle * 12)) ** 2
+    a = beams * (1 - r) ** 1.5 * 0.85 + (1 - r) ** 3 * 0.25
+    return (1, 0.95, 0.7, a)
+
+
+def glint(width, height):
     def pixel(x, y):
         u = (x + 0.5) / width
-        v = (y + 0.5) / height  # 0 at the top
-        beams = 0.5 + 0.5 * math.cos(u * 2 * math.pi * 3) * math.cos(u * 2 * math.pi)
-        a = beams ** 2 * (v ** 1.5) * 0.9
-        return (1, 0.95, 0.7, a)
+        streak = math.exp(-(((u - 0.5) / 0.06) ** 2))
+        c = 0.78 + 0.22 * streak
+        return (c, c, c, 1)
 
     return pixel
 
@@ -127,7 +138,8 @@ def main():
     write_png(os.path.join(OUT, "chest_icon_ball.png"), 64, 64, supersampled(64, ball))
     write_png(os.path.join(OUT, "chest_icon_combo.png"), 64, 64, supersampled(64, bolt))
     write_png(os.path.join(OUT, "chest_done.png"), 64, 64, supersampled(64, done))
-    write_png(os.path.join(OUT, "chest_rays.png"), 128, 64, rays(128, 64))
+    write_png(os.path.join(OUT, "chest_rays.png"), 128, 128, supersampled(128, rays))
+    write_png(os.path.join(OUT, "chest_glint.png"), 64, 8, glint(64, 8))
     write_png(os.path.join(OUT, "soul_glow.png"), 64, 64, supersampled(64, glow))
 
 
