@@ -14,6 +14,7 @@
 #include "pool/PoolManager.h"
 #include "presentation/FieldChestTemplates.h"
 #include "presentation/ShooterEffects.h"
+#include "presentation/TrackEffectTemplates.h"
 #include "scoring/ScoringSetup.h"
 #include "shooter/InterceptorTemplates.h"
 #include "shooter/ShooterSetup.h"
@@ -29,8 +30,9 @@ using platform::GameObject;
 void GameScene::Register(platform::Engine& engine) {
   engine.RegisterScene(START_SCENE, &GameScene::BuildStart);
   engine.RegisterScene(GAME_SCENE, &GameScene::BuildGame);
-  // Before the level templates, which place chests by name.
+  // Before the level templates, which place chests and track effects by name.
   FieldChestTemplates::Register(engine.templates());
+  TrackEffectTemplates::Register(engine.templates());
   PlayFieldSetup::RegisterTemplates(engine);
   ShooterSetup::RegisterTemplates(engine.templates());
   InterceptorTemplates::Register(engine.templates());

@@ -7,6 +7,7 @@
 #include "platform/scene/Transform.h"
 #include "pool/PoolManager.h"
 #include "scoring/Chest.h"
+#include "scoring/FieldStateChange.h"
 
 namespace quorb {
 
@@ -47,24 +48,7 @@ void BallSoul::Update() {
 }
 
 void BallSoul::OnGameStateChanged(GameState previous, GameState current) {
-  switch (current) {
-    case GameState::InGame:
-      // Back from a pause the souls fly on: dropping them would leave their chest short of souls
-      // it can never be sent again.
-      if (previous == GameState::Pause) return;
-      Retire();
-      return;
-    case GameState::Menu:
-    case GameState::LevelStarting:
-    case GameState::LevelEnding:
-    case GameState::GameOver:
-      Retire();
-      return;
-    case GameState::Loading:
-    case GameState::LevelComplete:
-    case GameState::Pause:
-      return;
-  }
+  if (RetiresFieldObjects(previous, current)) Retire();
 }
 
 void BallSoul::Retire() { Pool::PoolManager::PoolObject(gameObject()); }

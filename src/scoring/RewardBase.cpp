@@ -6,6 +6,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 #include "pool/PoolManager.h"
+#include "scoring/FieldStateChange.h"
 
 namespace quorb {
 
@@ -25,21 +26,7 @@ void RewardBase::OnDisable() {
 }
 
 void RewardBase::OnGameStateChanged(GameState previous, GameState current) {
-  switch (current) {
-    case GameState::InGame:
-      if (previous == GameState::Pause) return;
-      [[fallthrough]];
-    case GameState::Menu:
-    case GameState::LevelStarting:
-    case GameState::LevelEnding:
-    case GameState::GameOver:
-      Pool::PoolManager::PoolObject(gameObject());
-      return;
-    case GameState::Loading:
-    case GameState::LevelComplete:
-    case GameState::Pause:
-      return;
-  }
+  if (RetiresFieldObjects(previous, current)) Pool::PoolManager::PoolObject(gameObject());
 }
 
 }  // namespace quorb

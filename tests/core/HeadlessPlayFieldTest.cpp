@@ -12,6 +12,7 @@
 #include "platform/tween/TweenSystem.h"
 #include "pool/PoolManager.h"
 #include "presentation/FieldChestTemplates.h"
+#include "presentation/TrackEffectTemplates.h"
 
 namespace quorb {
 namespace {
@@ -23,7 +24,9 @@ nlohmann::ordered_json RunHeadless(GameMode mode, int level, int frames, std::ui
   {
     platform::Engine engine;
     platform::TweenSystem tweens{engine};
-    FieldChestTemplates::Register(engine.templates());  // the shipped levels place chests
+    // The shipped levels place chests and track effects.
+    FieldChestTemplates::Register(engine.templates());
+    TrackEffectTemplates::Register(engine.templates());
     PlayFieldSetup::RegisterTemplates(engine);
     engine.RegisterScene("Game", [](platform::Scene& scene) {
       platform::GameObject* pool = platform::GameObject::Create("PoolManagerHost", &scene);

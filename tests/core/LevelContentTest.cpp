@@ -5,6 +5,7 @@
 #include "core/LevelTemplate.h"
 #include "platform/app/Assets.h"
 #include "presentation/FieldChestTemplates.h"
+#include "presentation/TrackEffectTemplates.h"
 #include "scoring/Chest.h"
 #include "support/PlayFieldTest.h"
 
@@ -139,8 +140,9 @@ class ShippedLevelsTest : public PlayFieldTest {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(platform::Assets::Init(QUORB_TEST_ASSETS_DIR, "", &error)) << error;
-    // The shipped levels place the shipped chests.
+    // The shipped levels place the shipped chests and track effects.
     FieldChestTemplates::Register(s.engine.templates());
+    TrackEffectTemplates::Register(s.engine.templates());
     PlayFieldSetup::RegisterTemplates(s.engine);
   }
 };
