@@ -15,6 +15,7 @@
 #include "presentation/FieldChestTemplates.h"
 #include "presentation/ShooterEffects.h"
 #include "presentation/TrackEffectTemplates.h"
+#include "rewards/RewardsSetup.h"
 #include "scoring/ScoringSetup.h"
 #include "shooter/InterceptorTemplates.h"
 #include "shooter/ShooterSetup.h"
@@ -92,6 +93,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
   if (!platform::Assets::Path().empty()) pm->poolSettings = PoolSettings::LoadIfPresent(settings);
   pool->SetActive(true);
   ScoringSetup::Build(scene);
+  RewardsSetup::Build(scene);
   // The shooter stands before the play field, so it hears the first level's tracks.
   ShooterSetup::Build(scene);
   TieShootSurfaceToPlay(scene);
