@@ -15,6 +15,10 @@
 #include "presentation/LevelAudioController.h"
 #include "progress/ChapterManager.h"
 #include "progress/GameProgressManager.h"
+#include "presentation/FieldChestTemplates.h"
+#include "presentation/ShooterEffects.h"
+#include "presentation/TrackEffectTemplates.h"
+#include "rewards/RewardsSetup.h"
 #include "scoring/ScoringSetup.h"
 #include "screens/OnGameStateStatusChanger.h"
 #include "screens/UIStartButton.h"
@@ -34,6 +38,9 @@ using platform::GameObject;
 void GameScene::Register(platform::Engine& engine, GameSceneOptions options) {
   engine.RegisterScene(START_SCENE, &GameScene::BuildStart);
   engine.RegisterScene(GAME_SCENE, [options](platform::Scene& scene) { BuildGame(scene, options); });
+  // Before the level templates, which place chests and track effects by name.
+  FieldChestTemplates::Register(engine.templates());
+  TrackEffectTemplates::Register(engine.templates());
   PlayFieldSetup::RegisterTemplates(engine);
   ShooterSetup::RegisterTemplates(engine.templates());
   InterceptorTemplates::Register(engine.templates());
@@ -106,6 +113,7 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   if (!platform::Assets::Path().empty()) pm->poolSettings = PoolSettings::LoadIfPresent(settings);
   pool->SetActive(true);
   ScoringSetup::Build(scene);
+  RewardsSetup::Build(scene);
   // The shooter stands before the play field, so it hears the first level's tracks.
   ShooterSetup::Build(scene);
   TieShootSurfaceToPlay(scene);
@@ -117,6 +125,7 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   // before it, above all the screens' manager, which enters Loading (the statistics are saved
   // on that state).
   PlayFieldSetup::Build(scene);
+  ShooterEffects::Dress();
   // The built-in player comes after the play field, so each frame it aims at where the chains
   // stand after that frame's step.
   if (AutoPlayer::enabledForRun) GameObject::Create("AutoPlayer", &scene)->AddComponent<AutoPlayer>();

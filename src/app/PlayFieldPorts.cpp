@@ -14,6 +14,8 @@ void PlayFieldPorts::Awake() {
   scoreRegistration.Begin(score);
   skipRegistration.Begin(skip);
   levelRegistration.Begin(level);
+  chestsRegistration.Begin(chests);
+  fadersRegistration.Begin(faders);
 }
 
 void PlayFieldPorts::OnDestroy() {
@@ -22,6 +24,8 @@ void PlayFieldPorts::OnDestroy() {
   scoreRegistration.End();
   skipRegistration.End();
   levelRegistration.End();
+  chestsRegistration.End();
+  fadersRegistration.End();
 }
 
 int PlayFieldPorts::GunAnswer::ShootCount() const { return ActionShoot::ShootCount; }

@@ -2,7 +2,8 @@
 // Where the game's subsystems answer the play field's questions. One of these stands in the game
 // scene; while it lives, the gun answers for the shots and the screens offer the second chance and
 // skip.
-// The score manager answers for the level's score. Each answer ends with this component, so a scene built again (or a test's scene) starts from
+// The score manager answers for the level's score, the chests for the souls in flight and the
+// chests to open, and the effects make the faders of the play field's templates. Each answer ends with this component, so a scene built again (or a test's scene) starts from
 // the neutral answers.
 #include "core/ports/LevelInPlay.h"
 #include "core/ports/LevelScore.h"
@@ -11,6 +12,8 @@
 #include "core/ports/SkipSignal.h"
 #include "platform/events/Port.h"
 #include "platform/scene/Component.h"
+#include "presentation/FadeColorFaders.h"
+#include "scoring/FieldChestsAnswer.h"
 
 namespace quorb {
 
@@ -57,11 +60,15 @@ class PlayFieldPorts : public platform::Component {
   ScreensAnswer screens;
   ScoreAnswer score;
   LevelAnswer level;
+  FieldChestsAnswer chests;
+  FadeColorFaders faders;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
   platform::Port<LevelScore>::Registration scoreRegistration;
   platform::Port<SkipSignal>::Registration skipRegistration;
   platform::Port<LevelInPlay>::Registration levelRegistration;
+  platform::Port<FieldChests>::Registration chestsRegistration;
+  platform::Port<EffectFaders>::Registration fadersRegistration;
 };
 
 }  // namespace quorb

@@ -27,6 +27,7 @@
 #include "progress/LifesManager.h"
 #include "progress/LocalWallClock.h"
 #include "progress/MoneyManager.h"
+#include "scoring/Chest.h"
 #include "scoring/ScoreManager.h"
 #include "platform/app/Assets.h"
 #include "platform/log/Log.h"
@@ -148,6 +149,8 @@ void AddRunStatus(platform::Engine& engine, RunResult& run) {
   // The saved progress: the chosen mode's current level (after a win, already the next one).
   StatusLine::Add("currentLevel",
                   [] { return LevelManager::Instance ? LevelManager::Instance->GetCurrentLevelNumber() : 0; });
+  StatusLine::Add("soulsCollected", [] { return Chest::levelSoulsCollected(); });
+  StatusLine::Add("chestsOpened", [] { return Chest::levelChestsOpened(); });
 }
 
 void PrintRunStatus() {

@@ -9,6 +9,7 @@
 #include "core/SplinesComputerSetter.h"
 #include "core/TubeMover.h"
 #include "platform/app/Assets.h"
+#include "platform/math/Quat.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -149,6 +150,28 @@ void ReadRunner(ContentReader& in, const nlohmann::json& content, LevelTemplate:
                                std::to_string(kLevelStartDelay).substr(0, 3) + " s): make it slower or later");
 }
 
+void ReadChests(ContentReader& in, const nlohmann::json& content, const platform::TemplateRegistry& templates,
+                std::vector<LevelTemplate::ChestData>* out) {
+  auto it = content.find("chests");
+  if (!in.ok() || it == content.end()) return;
+  if (!it->is_array() || it->size() > static_cast<size_t>(LevelTemplate::MAX_CHESTS)) {
+    in.Fail("chests", "must be a list of at most " + std::to_string(LevelTemplate::MAX_CHESTS) + " chests");
+    return;
+  }
+  for (size_t i = 0; in.ok() && i < it->size(); ++i) {
+    const std::string path = ContentReader::Index("chests", i);
+    if (!in.RequireObject((*it)[i], path)) return;
+    in.RejectUnknown((*it)[i], path, {"template", "position"});
+    LevelTemplate::ChestData chest;
+    in.String((*it)[i], path, "template", &chest.templateName, true);
+    in.Vec3((*it)[i], path, "position", &chest.position, true);
+    const std::string field = ContentReader::Member(path, "template");
+    if (in.ok() && chest.templateName.empty()) in.Fail(field, "must be a template name");
+    RequireTemplate(in, templates, field, chest.templateName);
+    out->push_back(std::move(chest));
+  }
+}
+
 void ReadTubeMover(ContentReader& in, const nlohmann::json& content, LevelTemplate::TubeMoverData* mover) {
   auto it = content.find("tubeMover");
   if (!in.ok()) return;
@@ -203,7 +226,7 @@ std::optional<LevelTemplate> LevelTemplate::FromJson(const nlohmann::json& conte
   LevelTemplate lt;
   lt.name = std::string(templateName);
   if (in.RequireObject(content, "")) {
-    in.RejectUnknown(content, "", {"kind", "setter", "tracks", "spawnPositions", "introRunner", "tubeMover"});
+    in.RejectUnknown(content, "", {"kind", "setter", "tracks", "spawnPositions", "introRunner", "tubeMover", "chests"});
     std::string kind = "level";
     in.String(content, "", "kind", &kind);
     if (in.ok() && kind == "obstacle")
@@ -246,6 +269,7 @@ std::optional<LevelTemplate> LevelTemplate::FromJson(const nlohmann::json& conte
       }
     }
     ReadRunner(in, content, &lt.introRunner);
+    ReadChests(in, content, templates, &lt.chests);
   }
   if (!in.ok()) {
     if (error) *error = in.error();
@@ -350,6 +374,11 @@ void LevelTemplate::Build(GameObject& root) const {
   auto* runner = runnerObject->AddComponent<DelayedSplineFollower>();
   runner->delay = introRunner.delay;
   runner->movingObject = body;
+
+  // After the track set-up in the tree: a chest draws its requirement from the level's colours.
+  for (const ChestData& c : chests)
+    if (GameObject* chest = GameObject::Instantiate(c.templateName, {}, platform::Quat::Identity(), root.transform()))
+      chest->transform()->SetLocalPosition(c.position);
 }
 
 }  // namespace quorb

@@ -11,7 +11,8 @@
 //                   "splineStart": "TrackStartMarker", "splineEnd": "TrackEndMarker",
 //                   "showSplineStartObject": true, "showSplineEndObject": true } ],
 //     "spawnPositions": [ { "spawnObject": "Player", "position": [0, -10, 0] } ],
-//     "introRunner": { "delay": 2, "speed": 12, "points": [[x, y, z], …] } }
+//     "introRunner": { "delay": 2, "speed": 12, "points": [[x, y, z], …] },
+//     "chests": [ { "template": "ChestCommon", "position": [x, y, z] } ] }      (optional)
 //
 // An obstacle template (named by a level record's "Obstacle"; placed on the level's first track):
 //   { "kind": "obstacle",
@@ -61,6 +62,10 @@ struct LevelTemplate {
     float speed = 12;  // world units per second along the path
     std::vector<platform::Vec3> points;
   };
+  struct ChestData {
+    std::string templateName;  // a chest template (tables/field_chests.json)
+    platform::Vec3 position{};
+  };
   struct TubeMoverData {
     float speed = 0.2f, from = 0.1f, to = 0.9f, length = 0.1f;
     bool startFromEnd = false;
@@ -72,6 +77,7 @@ struct LevelTemplate {
   static const std::vector<std::string>& DefaultDecorations();
   static constexpr const char* DEFAULT_SPLINE_START = "TrackStartMarker";
   static constexpr const char* DEFAULT_SPLINE_END = "TrackEndMarker";
+  static constexpr int MAX_CHESTS = 8;
 
   std::string name;
   Kind kind = Kind::Level;
@@ -81,6 +87,7 @@ struct LevelTemplate {
   std::vector<TrackData> tracks;
   std::vector<SpawnData> spawnPositions;
   RunnerData introRunner;
+  std::vector<ChestData> chests;
   TubeMoverData tubeMover;
 
   // Checks the file's content against `templates` (the decorations must be known and one of

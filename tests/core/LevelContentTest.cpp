@@ -4,6 +4,9 @@
 
 #include "core/LevelTemplate.h"
 #include "platform/app/Assets.h"
+#include "presentation/FieldChestTemplates.h"
+#include "presentation/TrackEffectTemplates.h"
+#include "scoring/Chest.h"
 #include "support/PlayFieldTest.h"
 
 namespace quorb::testing {
@@ -87,6 +90,13 @@ TEST_F(LevelTemplateTest, TemplatesThatCouldNotBePlayedAreRefusedNamingFileAndFi
        R"({"tracks": [)" + track + R"(], "introRunner": {"delay": 0, "speed": 10, "points": [[0, 0, 0], [5, 0, 0]]}})",
        "t.json: field 'introRunner': the runner arrives 0.50 s after loading, before the level starts (2.0 s): make "
        "it slower or later"},
+      {"an unknown chest", R"({"tracks": [)" + track + "], " + runner + R"(, "chests": [{"template": "Crate", "position": [0, 0, 0]}]})",
+       "t.json: field 'chests[0].template': unknown template 'Crate'"},
+      {"a chest without a place",
+       R"({"tracks": [)" + track + "], " + runner + R"(, "chests": [{"template": "TrackTube"}]})",
+       "t.json: field 'chests[0].position': missing"},
+      {"nine chests", R"({"tracks": [)" + track + "], " + runner + R"(, "chests": [1, 2, 3, 4, 5, 6, 7, 8, 9]})",
+       "t.json: field 'chests': must be a list of at most 8 chests"},
       {"an unknown kind", R"({"kind": "castle"})", "t.json: field 'kind': must be level or obstacle"},
       {"an obstacle without its segment", R"({"kind": "obstacle"})",
        "t.json: field 'tubeMover': missing: an obstacle is a moving tube segment"},
@@ -130,6 +140,9 @@ class ShippedLevelsTest : public PlayFieldTest {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(platform::Assets::Init(QUORB_TEST_ASSETS_DIR, "", &error)) << error;
+    // The shipped levels place the shipped chests and track effects.
+    FieldChestTemplates::Register(s.engine.templates());
+    TrackEffectTemplates::Register(s.engine.templates());
     PlayFieldSetup::RegisterTemplates(s.engine);
   }
 };
@@ -140,9 +153,11 @@ TEST_F(ShippedLevelsTest, EveryShippedLevelLoadsWithItsTracks) {
     int number;
     size_t tracks;
     size_t ownColourSets;
+    size_t chests;
   };
-  const Case cases[] = {{GameMode::Classic, 1, 1, 0},  {GameMode::Classic, 2, 2, 0},  {GameMode::Classic, 3, 2, 1},
-                        {GameMode::NewOrder, 1, 1, 0}, {GameMode::NewOrder, 2, 2, 0}, {GameMode::NewOrder, 3, 2, 1}};
+  const Case cases[] = {{GameMode::Classic, 1, 1, 0, 2},  {GameMode::Classic, 2, 2, 0, 2},
+                        {GameMode::Classic, 3, 2, 1, 0},  {GameMode::NewOrder, 1, 1, 0, 2},
+                        {GameMode::NewOrder, 2, 2, 0, 2}, {GameMode::NewOrder, 3, 2, 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(LevelConfig::ModeName(c.mode)) + " " + std::to_string(c.number));
     std::string error;
@@ -151,6 +166,10 @@ TEST_F(ShippedLevelsTest, EveryShippedLevelLoadsWithItsTracks) {
     EXPECT_EQ(gm().splinesSettings().size(), c.ownColourSets);
     for (const auto& t : gm().tracks()) EXPECT_NE(t->magnet(), nullptr);
     EXPECT_FALSE(gm().playerSpawnPositions.empty());
+    std::vector<Chest*> chests;
+    GameSceneLoader::Instantiatedlevel()->GetComponentsInChildren(chests, true);
+    EXPECT_EQ(chests.size(), c.chests);
+    for (const Chest* chest : chests) EXPECT_NE(chest->requirement(), nullptr) << "every chest fits its level";
   }
   EXPECT_NE(GameSceneLoader::instantiatedObstacle(), nullptr) << "NewOrder 3 has its moving segment";
 }
