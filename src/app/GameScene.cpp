@@ -4,7 +4,7 @@
 #include "app/PlayFieldPorts.h"
 #include "app/StartSceneLoader.h"
 #include "core/PlayFieldSetup.h"
-#include "platform/app/Assets.h"
+#include "platform/log/Log.h"
 #include "platform/math/Quat.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -82,8 +82,11 @@ void GameScene::BuildGame(platform::Scene& scene) {
   GameObject* pool = GameObject::Create("PoolManagerHost", &scene);
   pool->SetActive(false);
   auto* pm = pool->AddComponent<Pool::PoolManager>();
-  const std::string settings = platform::Assets::File("tables/pool_settings.json");
-  if (!platform::Assets::Path().empty()) pm->poolSettings = PoolSettings::LoadIfPresent(settings);
+  std::string error;
+  if (std::optional<PoolSettings> settings = PoolSettings::Load(PoolSettings::FILE, &error))
+    pm->poolSettings = std::move(*settings);
+  else
+    platform::Log::Error("[GameScene] " + error);
   pool->SetActive(true);
   ScoringSetup::Build(scene);
   // The shooter stands before the play field, so it hears the first level's tracks.

@@ -66,19 +66,8 @@ std::vector<std::string> TableFiles(const std::string& folder) {
 }
 
 std::optional<json> ReadFile(const std::string& file) {
-  std::error_code ec;
-  const auto size = fs::file_size(platform::Assets::File(file), ec);
-  if (ec) {
-    Warn(file, "cannot be read (" + ec.message() + "); skipped");
-    return std::nullopt;
-  }
-  if (size > LocalizationLoader::MAX_TABLE_BYTES) {
-    Warn(file, std::to_string(size) + " bytes is more than a string table may hold (" +
-                   std::to_string(LocalizationLoader::MAX_TABLE_BYTES) + "); skipped");
-    return std::nullopt;
-  }
   std::string why;
-  std::optional<json> root = platform::Assets::LoadJson(file, &why);
+  std::optional<json> root = platform::Assets::LoadJson(file, &why, LocalizationLoader::MAX_TABLE_BYTES);
   if (!root) Log::Warning(kTag + why + "; skipped");
   return root;
 }

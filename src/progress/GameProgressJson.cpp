@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Format.h"
+#include "platform/storage/JsonText.h"
 #include "progress/NrbfFormat.h"
 
 namespace quorb {
@@ -162,8 +163,14 @@ std::string GameProgressJson::ToJson(const GameProgressData& d) {
 }
 
 std::optional<GameProgressData> GameProgressJson::FromJson(std::string_view text, std::string* error) {
+  std::string reason;
+  std::optional<json> parsed = platform::JsonText::Parse(text, &reason);
+  if (!parsed) {
+    if (error) *error = "not valid JSON: " + reason;
+    return std::nullopt;
+  }
   try {
-    const json j = json::parse(text);
+    const json& j = *parsed;
     if (!j.is_object()) Fail("the record must be a JSON object");
     for (const auto& [key, value] : j.items()) {
       bool known = false;

@@ -84,7 +84,7 @@ TEST(GameProgressJson, RejectsRecordsOfTheWrongShape) {
     std::string text;
     const char* error;
   } cases[] = {
-      {"not JSON", "{", "parse error"},
+      {"not JSON", "{", "not valid JSON: line 1, column 2"},
       {"not an object", "[]", "must be a JSON object"},
       {"unknown field", with("{", "{\"extra\":1,"), "unknown field \"extra\""},
       {"missing field", with("\"goldAmount\":12345,", ""), "missing field \"goldAmount\""},

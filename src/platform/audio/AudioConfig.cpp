@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "platform/log/Log.h"
-#include "platform/storage/AtomicFile.h"
+#include "platform/storage/JsonText.h"
+#include "platform/storage/RegularFile.h"
 
 namespace quorb::platform {
 namespace {
@@ -159,18 +160,18 @@ std::vector<PlaylistConfig> AudioConfig::ParsePlaylists(const json& doc, const s
 }
 
 bool AudioConfig::ReadJson(const std::string& path, json& doc, std::string* error) {
-  std::string readError;
-  const auto bytes = AtomicFile::Read(path, &readError);
+  std::string reason;
+  const auto bytes = RegularFile::Read(path, MAX_FILE_BYTES, &reason);
   if (!bytes) {
-    if (error) *error = readError.empty() ? path + ": cannot be read" : readError;
+    if (error) *error = path + ": cannot be read: " + reason;
     return false;
   }
-  json parsed = json::parse(*bytes, nullptr, false);
-  if (parsed.is_discarded()) {
-    if (error) *error = path + ": not valid JSON";
+  std::optional<json> parsed = JsonText::Parse(*bytes, &reason);
+  if (!parsed) {
+    if (error) *error = path + ": not valid JSON: " + reason;
     return false;
   }
-  doc = std::move(parsed);
+  doc = std::move(*parsed);
   return true;
 }
 

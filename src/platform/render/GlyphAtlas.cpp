@@ -4,13 +4,12 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "platform/app/Assets.h"
 #include "platform/log/Log.h"
 #include "platform/render/Utf8.h"
+#include "platform/storage/RegularFile.h"
 
 namespace quorb::platform {
 namespace {
@@ -31,7 +30,7 @@ constexpr CodeRange kRanges[] = {
 // Sizes tried in turn until the glyphs fit; 48 px fits a 1024² atlas with room to spare.
 constexpr float kPixelHeights[] = {48, 40, 32};
 constexpr int kAtlasSize = 1024;
-constexpr std::uintmax_t kMaxFontBytes = std::uintmax_t{32} << 20;  // DejaVu Sans is 0.75 MB, big CJK fonts ~20 MB
+constexpr std::size_t kMaxFontBytes = std::size_t{32} << 20;  // DejaVu Sans is 0.75 MB, big CJK fonts ~20 MB
 constexpr int kPadding = 2;  // texels between glyphs, so linear filtering and mipmaps don't bleed
 
 }  // namespace
@@ -96,25 +95,23 @@ bool GlyphAtlas::Pack(const std::vector<unsigned char>& font, float px, int size
 
 bool GlyphAtlas::Load(const std::string& fontPath, std::string* error) {
   // Only a regular file of a font's size: a pipe would block the read, anything huge is no font.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(fontPath, ec)) {
-    if (error) *error = "cannot read font " + fontPath + ": no such regular file";
+  std::string reason;
+  const std::optional<std::string> bytes = RegularFile::Read(fontPath, kMaxFontBytes, &reason);
+  if (!bytes || bytes->empty()) {
+    if (error) *error = "cannot read font " + fontPath + ": " + (bytes ? std::string("the file is empty") : reason);
     return false;
   }
-  if (std::filesystem::file_size(fontPath, ec) > kMaxFontBytes) {
-    if (error) *error = "font " + fontPath + " is larger than " + std::to_string(kMaxFontBytes) + " bytes";
+  if (!LoadBytes(*bytes)) {
+    if (error) *error = "font " + fontPath + " is not a usable TrueType font or its glyphs do not fit the atlas";
     return false;
   }
-  std::ifstream in(fontPath, std::ios::binary);
-  std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) font.clear();
-  if (font.empty()) {
-    if (error) *error = "cannot read font " + fontPath;
-    return false;
-  }
+  return true;
+}
+
+bool GlyphAtlas::LoadBytes(std::string_view bytes) {
+  const std::vector<unsigned char> font(bytes.begin(), bytes.end());
   for (float px : kPixelHeights)
     if (Pack(font, px, kAtlasSize)) return true;
-  if (error) *error = "font " + fontPath + " is not a usable TrueType font or its glyphs do not fit the atlas";
   pixels.clear();
   glyphs.clear();
   return false;

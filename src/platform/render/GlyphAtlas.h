@@ -31,6 +31,8 @@ class GlyphAtlas final : public TextMeasurer {
   // Reads and packs the font. On failure returns false with one line in `error` and leaves
   // the atlas empty (measuring then uses a fixed half-size advance per character).
   bool Load(const std::string& fontPath, std::string* error);
+  // The same from the font file's bytes; false leaves the atlas empty.
+  bool LoadBytes(std::string_view font);
 
   // The shared atlas of the default font, loaded on first use, after the assets folder is set
   // (a failure is logged once).
