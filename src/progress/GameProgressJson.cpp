@@ -175,7 +175,7 @@ std::optional<GameProgressData> GameProgressJson::FromJson(std::string_view text
     for (const auto& [key, value] : j.items()) {
       bool known = false;
       for (std::string_view name : nrbf::ROOT_MEMBERS) known = known || name == key;
-      if (!known) Fail(Format("unknown field \"{0}\"", key));
+      if (!known) Fail(Format("unknown field \"{0}\"", platform::JsonText::Printable(key.substr(0, 40))));
     }
     const auto at = [&](int i) -> const json& {
       const std::string name(nrbf::ROOT_MEMBERS[i]);
