@@ -17,6 +17,7 @@
 #include "shooter/ShooterSetup.h"
 #include "shooter/UIShootButton.h"
 #include "tools/AutoPlayer.h"
+#include "ui/ContentErrorScreen.h"
 #include "ui/LevelHudSetup.h"
 #include "screens/OnGameStateStatusChanger.h"
 
@@ -31,6 +32,13 @@ void GameScene::Register(platform::Engine& engine) {
   ShooterSetup::RegisterTemplates(engine.templates());
   InterceptorTemplates::Register(engine.templates());
   ScoringSetup::RegisterTemplates(engine.templates());
+}
+
+void GameScene::ShowContentError(platform::Engine& engine, std::string message) {
+  engine.RegisterScene(GAME_SCENE, [message = std::move(message)](platform::Scene& scene) {
+    BuildGame(scene);
+    ContentErrorScreen::Build(scene, message);
+  });
 }
 
 void GameScene::BuildStart(platform::Scene& scene) {

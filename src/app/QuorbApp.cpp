@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
@@ -20,6 +22,7 @@
 #include "platform/input/Input.h"
 #include "platform/window/OffscreenTarget.h"
 #include "platform/window/Window.h"
+#include "pool/PoolSettings.h"
 #include "progress/GameDataStorageManager.h"
 #include "progress/GameStatisticsManager.h"
 #include "progress/LifesManager.h"
@@ -39,6 +42,8 @@ namespace {
 
 using platform::Log;
 
+// A bad command line, a missing display or data folder, and content that stops the requested
+// level all end a run with this code, so that scripts and CI can tell.
 constexpr int kExitUsage = 2;
 constexpr int kDefaultHeadlessFrames = 600;
 constexpr int kDefaultScreenshotFrames = 30;
@@ -108,17 +113,35 @@ void AddCoreStatus(platform::Engine& engine) {
 // The level a run starts with: the one asked for on the command line, else (when
 // `byDefault`) level 1 of NewOrder. Until the menus exist, window and screenshot runs go
 // straight into play.
-void RequestStartLevel(const CommandLine& cmd, bool byDefault) {
-  if (!byDefault && cmd.level == 0 && cmd.mode.empty()) return;
+std::optional<std::pair<GameMode, int>> StartLevel(const CommandLine& cmd, bool byDefault) {
+  if (!byDefault && cmd.level == 0 && cmd.mode.empty()) return std::nullopt;
   const GameMode mode = cmd.mode.empty() ? GameMode::NewOrder : *LevelConfig::ParseModeName(cmd.mode);
-  PlayFieldSetup::RequestLevel(mode, cmd.level > 0 ? cmd.level : 1);
+  return std::make_pair(mode, cmd.level > 0 ? cmd.level : 1);
 }
 
-void StartGame(platform::Engine& engine, const CommandLine& cmd, bool levelByDefault) {
+// Why the start level cannot be played, found before the first frame from the files the game
+// scene and the level read (the pool settings, the ball table, the record and its templates);
+// nothing when it can.
+std::optional<std::string> StartLevelRefusal(std::pair<GameMode, int> level) {
+  std::string error;
+  if (!PoolSettings::Load(PoolSettings::FILE, &error)) return error;
+  if (!PlayFieldSetup::CheckLevel(level.first, level.second, &error)) return error;
+  return std::nullopt;
+}
+
+// Registers the scenes, checks and requests the start level and loads the start scene. A start
+// level that cannot be played is not requested: the refusal comes back, and the run (a window)
+// goes on in the menu.
+std::optional<std::string> StartGame(platform::Engine& engine, const CommandLine& cmd, bool levelByDefault) {
   AutoPlayer::enabledForRun = cmd.autoplay;
   GameScene::Register(engine);
-  RequestStartLevel(cmd, levelByDefault);
+  std::optional<std::string> refusal;
+  if (const auto level = StartLevel(cmd, levelByDefault)) {
+    refusal = StartLevelRefusal(*level);
+    if (!refusal) PlayFieldSetup::RequestLevel(level->first, level->second);
+  }
   engine.LoadScene(GameScene::START_SCENE);
+  return refusal;
 }
 
 // The status line of a run: the core facts, the play field's, and how the last level ended.
@@ -154,7 +177,10 @@ int RunHeadless(CommandLine cmd) {
   AddRunStatus(engine, run);
   // A headless run plays one level, with the bot or without: it ends with it, before a next
   // level could start and hide how this one went.
-  StartGame(engine, cmd, cmd.autoplay);
+  if (const auto refusal = StartGame(engine, cmd, cmd.autoplay)) {
+    StatusLine::Clear();
+    return Fail(*refusal);
+  }
   for (int i = 0; i < cmd.frames && !run.ended(); ++i) engine.Frame(kFixedStep);
   engine.ApplicationQuit();
   PrintRunStatus();
@@ -170,7 +196,8 @@ int RunScreenshot(CommandLine cmd) {
   {
     Runtime runtime(platform::AudioOutput::None);
     if (!runtime.StartRendering(*target, &error)) return Fail("cannot render offscreen: " + error);
-    StartGame(runtime.engine(), cmd, true);
+    // No picture of a level that could not start: the run fails as a headless one would.
+    if (const auto refusal = StartGame(runtime.engine(), cmd, true)) return Fail(*refusal);
     for (int i = 0; i < cmd.frames; ++i) runtime.engine().Frame(kFixedStep);
     if (!target->WritePng(cmd.screenshot, &error)) result = Fail("cannot write the screenshot: " + error);
     runtime.engine().ApplicationQuit();
@@ -179,20 +206,28 @@ int RunScreenshot(CommandLine cmd) {
   return result;
 }
 
-int RunWindow(const CommandLine& cmd) {
+std::unique_ptr<platform::Window> OpenWindow(const CommandLine& cmd, std::string* error) {
   platform::WindowOptions options;
   options.width = cmd.width;
   options.height = cmd.height;
   options.fullscreen = cmd.fullscreen;
+  return platform::Window::Open(options, error);
+}
+
+int RunWindow(const CommandLine& cmd, std::unique_ptr<platform::Window> window) {
   std::string error;
-  auto window = platform::Window::Open(options, &error);
-  if (!window) return Fail(error);
   Runtime runtime(platform::AudioOutput::Default);
   if (!runtime.StartRendering(*window, &error)) return Fail("cannot draw in the window: " + error);
   platform::Engine& engine = runtime.engine();
   RunResult run;
   AddRunStatus(engine, run);
-  StartGame(engine, cmd, true);
+  // A start level that cannot be played is said at once and shown in the window over the menu;
+  // the run still ends with the content error's code when the window is closed.
+  const std::optional<std::string> refusal = StartGame(engine, cmd, true);
+  if (refusal) {
+    std::fprintf(stderr, "quorb: %s\n", refusal->c_str());
+    GameScene::ShowContentError(engine, *refusal);
+  }
   bool running = true;
   std::uint64_t last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -213,7 +248,7 @@ int RunWindow(const CommandLine& cmd) {
   engine.ApplicationQuit();
   // Closing the window ends the run like a headless one: with how its last level went.
   PrintRunStatus();
-  return 0;
+  return refusal ? kExitUsage : 0;
 }
 
 }  // namespace
@@ -226,13 +261,17 @@ int QuorbApp::Main(int argc, char** argv) {
     std::fputs(CommandLine::Usage(), stdout);
     return 0;
   }
-  // Headless stdout carries the status line for bots; info lines still reach the log file.
-  if (cmd.headless) Log::SetStderrLevel(platform::LogLevel::Warning);
+  // Headless stdout carries the status line for bots, and screenshot runs serve scripts too:
+  // info lines still reach the log file.
+  if (cmd.headless || !cmd.screenshot.empty()) Log::SetStderrLevel(platform::LogLevel::Warning);
+  // A window run without a display ends before anything else starts: one line, nothing written.
+  std::unique_ptr<platform::Window> window;
+  if (!cmd.headless && cmd.screenshot.empty() && !(window = OpenWindow(cmd, &error))) return Fail(error);
   ProgressManagers progress;
   if (!StartServices(cmd, &error, progress)) return Fail(error);
   if (cmd.headless) return RunHeadless(cmd);
   if (!cmd.screenshot.empty()) return RunScreenshot(cmd);
-  return RunWindow(cmd);
+  return RunWindow(cmd, std::move(window));
 }
 
 }  // namespace quorb

@@ -144,14 +144,17 @@ void PlayFieldSetup::RegisterCodeTemplates(platform::TemplateRegistry& templates
 void PlayFieldSetup::RegisterTemplates(platform::Engine& engine) {
   platform::TemplateRegistry& templates = engine.templates();
   RegisterCodeTemplates(templates);
-  for (const platform::JsonAsset& asset : platform::Assets::LoadJsonFolder("level_templates")) {
+  // A template that cannot be read is said in the log only: a level that names it is refused
+  // with the same line when it is loaded, and a run that never plays it is no worse for it.
+  for (const platform::JsonAsset& asset :
+       platform::Assets::LoadJsonFolder("level_templates", platform::Assets::MAX_JSON_BYTES, platform::LogLevel::Info)) {
     std::string error;
     std::optional<LevelTemplate> lt =
         LevelTemplate::FromJson(asset.json, asset.name, LevelTemplate::RelativePath(asset.name), templates, &error);
     if (lt)
       lt->Register(templates);
     else
-      platform::Log::Error(kTag + error);
+      platform::Log::Info(kTag + error);
   }
 }
 

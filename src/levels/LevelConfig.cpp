@@ -1,5 +1,8 @@
 #include "levels/LevelConfig.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "levels/ContentReader.h"
 #include "platform/app/Assets.h"
 
@@ -75,6 +78,12 @@ std::optional<LevelConfig> LevelConfig::FromJson(const nlohmann::json& record, s
 
 std::optional<LevelConfig> LevelConfig::Load(GameMode mode, int number, std::string* error) {
   const std::string path = RelativePath(mode, number);
+  std::error_code ec;
+  if (!platform::Assets::Path().empty() &&
+      !std::filesystem::exists(std::filesystem::symlink_status(platform::Assets::File(path), ec))) {
+    if (error) *error = path + ": there is no level " + std::to_string(number) + " of " + std::string(ModeName(mode));
+    return std::nullopt;
+  }
   std::string why;
   std::optional<nlohmann::json> record = platform::Assets::LoadJson(path, &why);
   if (!record) {

@@ -142,7 +142,8 @@ std::optional<nlohmann::json> Assets::LoadJson(const std::string& relativePath, 
   return ReadJson(File(relativePath), relativePath, maxBytes, error);
 }
 
-std::vector<JsonAsset> Assets::LoadJsonFolder(const std::string& relativeFolder, std::size_t maxBytes) {
+std::vector<JsonAsset> Assets::LoadJsonFolder(const std::string& relativeFolder, std::size_t maxBytes,
+                                              LogLevel skipped) {
   std::vector<JsonAsset> assets;
   if (Chosen().empty()) {
     Log::Warning(std::string(kTag) + "cannot load " + relativeFolder + ": the assets folder is not set");
@@ -182,7 +183,7 @@ std::vector<JsonAsset> Assets::LoadJsonFolder(const std::string& relativeFolder,
     std::optional<nlohmann::json> json =
         ReadJson(asset.path, relativeFolder + "/" + asset.name + ".json", maxBytes, &error);
     if (!json) {
-      Log::Warning(std::string(kTag) + "skipped " + error);
+      Log::Write(skipped, std::string(kTag) + "skipped " + error);
       continue;
     }
     asset.json = std::move(*json);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/app/JsonAsset.h"
+#include "platform/log/Log.h"
 
 namespace quorb::platform {
 
@@ -30,10 +31,11 @@ class Assets {
 
   // Every "*.json" file directly in the folder, ordered by name with digit runs compared as
   // numbers ("9" before "10"). A file that cannot be read or parsed is skipped with one warning
-  // naming it (relative to the assets folder) and the error position. A missing folder gives an
-  // empty list.
+  // naming it (relative to the assets folder) and the error position, at `skipped` level. A
+  // missing folder gives an empty list.
   static std::vector<JsonAsset> LoadJsonFolder(const std::string& relativeFolder,
-                                               std::size_t maxBytes = MAX_JSON_BYTES);
+                                               std::size_t maxBytes = MAX_JSON_BYTES,
+                                               LogLevel skipped = LogLevel::Warning);
   // One file; on failure nothing, with one line in `error` naming the file as given (relative to
   // the assets folder) and the reason. Only a regular file of at most `maxBytes` is read.
   static std::optional<nlohmann::json> LoadJson(const std::string& relativePath, std::string* error,
