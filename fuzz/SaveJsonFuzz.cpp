@@ -2,6 +2,7 @@
 // same from its own JSON and from the save file format.
 #include "FuzzSupport.h"
 #include "progress/GameProgressJson.h"
+#include "progress/GameProgressLimits.h"
 #include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
 
@@ -18,5 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QUORB_FUZZ_CHECK(again && *again == *record);
   const std::optional<GameProgressData> saved = NrbfReader::Read(NrbfWriter::Write(*record));
   QUORB_FUZZ_CHECK(saved && *saved == *record);
+  // Whatever the file held, once brought within the game's limits it stays there.
+  GameProgressData clamped = *record;
+  GameProgressLimits::Clamp(clamped);
+  QUORB_FUZZ_CHECK(GameProgressLimits::Clamp(clamped).empty());
   return 0;
 }
