@@ -87,8 +87,9 @@ std::vector<std::string> LevelValidator::Check(const LevelConfig& level, int num
   const int balls = BallsPlayed(level, number);
   if (balls <= shape.tracks)
     problems.push_back(Problem(recordFile, "ballCount",
-                               std::to_string(balls) + " balls on " + std::to_string(shape.tracks) +
-                                   " tracks: every track ends with its final ball, so the level would be won without "
+                               std::to_string(balls) + (balls == 1 ? " ball on " : " balls on ") +
+                                   std::to_string(shape.tracks) + (shape.tracks == 1 ? " track" : " tracks") +
+                                   ": every track ends with its final ball, so the level would be won without "
                                    "a shot (it needs at least " +
                                    std::to_string(shape.tracks + 1) + ")"));
 
