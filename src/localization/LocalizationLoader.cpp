@@ -54,6 +54,13 @@ std::vector<std::string> TableFiles(const std::string& folder) {
     if (name.empty() || name[0] == '.' || it->path().extension() != ".json") continue;
     std::error_code typeError;
     if (it->is_regular_file(typeError)) names.push_back(name);
+    // The names are sorted before the first MAX_TABLES are kept; a folder of thousands is not
+    // read through to find them.
+    if (names.size() > platform::Assets::MAX_FOLDER_FILES) {
+      Log::Warning(kTag + folder + "/ holds more than " + std::to_string(platform::Assets::MAX_FOLDER_FILES) +
+                   " files; none of it is read");
+      return {};
+    }
   }
   std::sort(names.begin(), names.end(), platform::Assets::NameLess);
   if (names.size() > LocalizationLoader::MAX_TABLES) {
