@@ -2,7 +2,7 @@
 
 #include "app/PlayFieldPorts.h"
 #include "core/PlayFieldSetup.h"
-#include "platform/app/Assets.h"
+#include "platform/log/Log.h"
 #include "platform/math/Quat.h"
 #include "platform/render/BackgroundImage.h"
 #include "platform/render/Camera.h"
@@ -28,6 +28,7 @@
 #include "shooter/ShooterSetup.h"
 #include "shooter/UIShootButton.h"
 #include "tools/AutoPlayer.h"
+#include "ui/ContentErrorScreen.h"
 #include "ui/LevelHudSetup.h"
 #include "ui/StateScreensSetup.h"
 
@@ -45,6 +46,13 @@ void GameScene::Register(platform::Engine& engine, GameSceneOptions options) {
   ShooterSetup::RegisterTemplates(engine.templates());
   InterceptorTemplates::Register(engine.templates());
   ScoringSetup::RegisterTemplates(engine.templates());
+}
+
+void GameScene::ShowContentError(platform::Engine& engine, std::string message) {
+  engine.RegisterScene(GAME_SCENE, [message = std::move(message)](platform::Scene& scene) {
+    BuildGame(scene);
+    ContentErrorScreen::Build(scene, message);
+  });
 }
 
 void GameScene::BuildStart(platform::Scene& scene) {
@@ -109,8 +117,11 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   GameObject* pool = GameObject::Create("PoolManagerHost", &scene);
   pool->SetActive(false);
   auto* pm = pool->AddComponent<Pool::PoolManager>();
-  const std::string settings = platform::Assets::File("tables/pool_settings.json");
-  if (!platform::Assets::Path().empty()) pm->poolSettings = PoolSettings::LoadIfPresent(settings);
+  std::string error;
+  if (std::optional<PoolSettings> settings = PoolSettings::Load(PoolSettings::FILE, &error))
+    pm->poolSettings = std::move(*settings);
+  else
+    platform::Log::Error("[GameScene] " + error);
   pool->SetActive(true);
   ScoringSetup::Build(scene);
   RewardsSetup::Build(scene);

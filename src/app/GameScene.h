@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace quorb::platform {
 class Engine;
@@ -24,6 +25,8 @@ class GameScene {
 
   // Registers both scenes and the templates the game scene needs.
   static void Register(platform::Engine& engine, GameSceneOptions options = {});
+  // The game scene shows `message` over its menu (the start level was refused).
+  static void ShowContentError(platform::Engine& engine, std::string message);
   static void BuildStart(platform::Scene& scene);
   static void BuildGame(platform::Scene& scene, GameSceneOptions options = {});
 };

@@ -1,10 +1,13 @@
 #include "app/QuorbApp.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
@@ -21,6 +24,7 @@
 #include "platform/input/Input.h"
 #include "platform/window/OffscreenTarget.h"
 #include "platform/window/Window.h"
+#include "pool/PoolSettings.h"
 #include "progress/GameDataStorageManager.h"
 #include "progress/GameStatisticsManager.h"
 #include "progress/LevelManager.h"
@@ -42,6 +46,8 @@ namespace {
 
 using platform::Log;
 
+// A bad command line, a missing display or data folder, and content that stops the requested
+// level all end a run with this code, so that scripts and CI can tell.
 constexpr int kExitUsage = 2;
 constexpr int kDefaultHeadlessFrames = 600;
 constexpr int kDefaultScreenshotFrames = 30;
@@ -114,14 +120,41 @@ void AddCoreStatus(platform::Engine& engine) {
 // player's current ones and presses play; any other run opens in the menu.
 bool PressesPlay(const CommandLine& cmd) { return cmd.autoplay || cmd.level > 0 || !cmd.mode.empty(); }
 
-void StartGame(platform::Engine& engine, const CommandLine& cmd) {
+// Why the level a run presses play for cannot be played, found before the first frame from the
+// files it reads (the pool settings, the ball table, its record and templates); nothing when it
+// can.
+std::optional<std::string> StartLevelRefusal(const CommandLine& cmd) {
+  if (!PressesPlay(cmd)) return std::nullopt;
+  std::string error;
+  if (!PoolSettings::Load(PoolSettings::FILE, &error)) return error;
+  const LevelManager* levels = LevelManager::Instance;
+  if (!levels) return std::nullopt;
+  const GameMode mode = levels->currentGameMode();
+  const int number = levels->GetCurrentLevelNumber();
+  // A level named on the command line must exist as it is named; the saved current level may
+  // lie past the last record and play an earlier one again.
+  std::error_code ec;
+  if (cmd.level == 0 &&
+      !std::filesystem::exists(std::filesystem::symlink_status(platform::Assets::File(LevelConfig::RelativePath(mode, number)), ec)))
+    return std::nullopt;
+  if (!PlayFieldSetup::CheckLevel(mode, number, &error)) return error;
+  return std::nullopt;
+}
+
+// Sets the run's mode and level, registers the scenes and loads the start scene. A level that
+// cannot be played is not started: the refusal comes back, and a window run goes on in the menu.
+std::optional<std::string> StartGame(platform::Engine& engine, const CommandLine& cmd) {
   AutoPlayer::enabledForRun = cmd.autoplay;
   if (LevelManager* levels = LevelManager::Instance) {
     if (!cmd.mode.empty()) levels->SetCurrentGameMode(*LevelConfig::ParseModeName(cmd.mode));
     if (cmd.level > 0) levels->SetCurrentLevel(cmd.level);
   }
+  // The templates are registered first: the checks look the level's names up among them.
   GameScene::Register(engine, GameSceneOptions{PressesPlay(cmd)});
+  std::optional<std::string> refusal = StartLevelRefusal(cmd);
+  if (refusal) GameScene::Register(engine, GameSceneOptions{false});
   engine.LoadScene(GameScene::START_SCENE);
+  return refusal;
 }
 
 // A run that pressed play and stands in the menu without a level: the level was refused (the
@@ -168,7 +201,10 @@ int RunHeadless(CommandLine cmd) {
   AddRunStatus(engine, run);
   // A headless run plays one level, with the bot or without: it ends with it, before a next
   // level could start and hide how this one went.
-  StartGame(engine, cmd);
+  if (const auto refusal = StartGame(engine, cmd)) {
+    StatusLine::Clear();
+    return Fail(*refusal);
+  }
   for (int i = 0; i < cmd.frames && !run.ended(); ++i) {
     engine.Frame(kFixedStep);
     if (RequestedLevelMissing(cmd)) {
@@ -192,7 +228,8 @@ int RunScreenshot(CommandLine cmd) {
   {
     Runtime runtime(platform::AudioOutput::None);
     if (!runtime.StartRendering(*target, &error)) return Fail("cannot render offscreen: " + error);
-    StartGame(runtime.engine(), cmd);
+    // No picture of a level that could not start: the run fails as a headless one would.
+    if (const auto refusal = StartGame(runtime.engine(), cmd)) return Fail(*refusal);
     for (int i = 0; i < cmd.frames; ++i) runtime.engine().Frame(kFixedStep);
     if (!target->WritePng(cmd.screenshot, &error)) result = Fail("cannot write the screenshot: " + error);
     runtime.engine().ApplicationQuit();
@@ -201,20 +238,28 @@ int RunScreenshot(CommandLine cmd) {
   return result;
 }
 
-int RunWindow(const CommandLine& cmd) {
+std::unique_ptr<platform::Window> OpenWindow(const CommandLine& cmd, std::string* error) {
   platform::WindowOptions options;
   options.width = cmd.width;
   options.height = cmd.height;
   options.fullscreen = cmd.fullscreen;
+  return platform::Window::Open(options, error);
+}
+
+int RunWindow(const CommandLine& cmd, std::unique_ptr<platform::Window> window) {
   std::string error;
-  auto window = platform::Window::Open(options, &error);
-  if (!window) return Fail(error);
   Runtime runtime(platform::AudioOutput::Default);
   if (!runtime.StartRendering(*window, &error)) return Fail("cannot draw in the window: " + error);
   platform::Engine& engine = runtime.engine();
   RunResult run;
   AddRunStatus(engine, run);
-  StartGame(engine, cmd);
+  // A start level that cannot be played is said at once and shown in the window over the menu;
+  // the run still ends with the content error's code when the window is closed.
+  const std::optional<std::string> refusal = StartGame(engine, cmd);
+  if (refusal) {
+    std::fprintf(stderr, "quorb: %s\n", refusal->c_str());
+    GameScene::ShowContentError(engine, *refusal);
+  }
   bool running = true;
   std::uint64_t last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -236,7 +281,7 @@ int RunWindow(const CommandLine& cmd) {
   engine.ApplicationQuit();
   // Closing the window ends the run like a headless one: with how its last level went.
   PrintRunStatus();
-  return 0;
+  return refusal ? kExitUsage : 0;
 }
 
 }  // namespace
@@ -249,13 +294,17 @@ int QuorbApp::Main(int argc, char** argv) {
     std::fputs(CommandLine::Usage(), stdout);
     return 0;
   }
-  // Headless stdout carries the status line for bots; info lines still reach the log file.
-  if (cmd.headless) Log::SetStderrLevel(platform::LogLevel::Warning);
+  // Headless stdout carries the status line for bots, and screenshot runs serve scripts too:
+  // info lines still reach the log file.
+  if (cmd.headless || !cmd.screenshot.empty()) Log::SetStderrLevel(platform::LogLevel::Error);
+  // A window run without a display ends before anything else starts: one line, nothing written.
+  std::unique_ptr<platform::Window> window;
+  if (!cmd.headless && cmd.screenshot.empty() && !(window = OpenWindow(cmd, &error))) return Fail(error);
   ProgressManagers progress;
   if (!StartServices(cmd, &error, progress)) return Fail(error);
   if (cmd.headless) return RunHeadless(cmd);
   if (!cmd.screenshot.empty()) return RunScreenshot(cmd);
-  return RunWindow(cmd);
+  return RunWindow(cmd, std::move(window));
 }
 
 }  // namespace quorb

@@ -104,7 +104,8 @@ void LevelManager::SetLevelConfigsForGameMode(GameMode mode) {
     std::string error;
     std::optional<LevelConfig> config = LevelConfig::FromJson(asset.json, asset.name, file, &error);
     if (!config) {
-      Log::Error(kTag + error);
+      // A refused record is a warning here: a run that asks for it says so itself, once.
+      Log::Warning(kTag + error);
       continue;
     }
     loaded.push_back({*number, std::move(*config)});
