@@ -3,6 +3,7 @@
 #include "app/LevelRelauncher.h"
 #include "app/PlayFieldPorts.h"
 #include "app/StartSceneLoader.h"
+#include "bonuses/BonusesSetup.h"
 #include "core/PlayFieldSetup.h"
 #include "platform/app/Assets.h"
 #include "platform/math/Quat.h"
@@ -17,7 +18,9 @@
 #include "shooter/ShooterSetup.h"
 #include "shooter/UIShootButton.h"
 #include "tools/AutoPlayer.h"
+#include "ui/BonusHudSetup.h"
 #include "ui/LevelHudSetup.h"
+#include "ui/PlayAreaFraming.h"
 #include "screens/OnGameStateStatusChanger.h"
 
 namespace quorb {
@@ -29,6 +32,7 @@ void GameScene::Register(platform::Engine& engine) {
   engine.RegisterScene(GAME_SCENE, &GameScene::BuildGame);
   PlayFieldSetup::RegisterTemplates(engine);
   ShooterSetup::RegisterTemplates(engine.templates());
+  BonusesSetup::RegisterTemplates(engine.templates());
   InterceptorTemplates::Register(engine.templates());
   ScoringSetup::RegisterTemplates(engine.templates());
 }
@@ -40,18 +44,15 @@ void GameScene::BuildStart(platform::Scene& scene) {
 namespace {
 
 // The camera frames the play area (x -6.25…6.25, y -8.75…12.5 in the plane z = 0) from in
-// front, for a portrait screen.
-constexpr float kPlayAreaCentreY = 1.875f;
-constexpr float kCameraDistance = 19.5f;  // world units in front of the play plane
-constexpr float kCameraFieldOfView = 60;  // vertical, degrees
-
+// front, between the HUD's bars, for any portrait screen.
 void BuildCameraAndLight(platform::Scene& scene) {
   GameObject* cameraObject = GameObject::Create("Main Camera", &scene);
   cameraObject->tag = "MainCamera";
-  cameraObject->transform()->SetPosition({0, kPlayAreaCentreY, -kCameraDistance});
   auto* camera = cameraObject->AddComponent<platform::Camera>();
-  camera->fieldOfView = kCameraFieldOfView;
   camera->backgroundColor = {0.08f, 0.10f, 0.16f, 1};
+  auto* framing = cameraObject->AddComponent<PlayAreaFraming>();
+  framing->topBar = BonusHudSetup::TOP_BAR_HEIGHT;
+  framing->bottomBar = BonusHudSetup::BOTTOM_BAR_HEIGHT;
 
   GameObject* sun = GameObject::Create("Directional Light", &scene);
   sun->transform()->SetRotation(platform::Quat::Euler(40, -30, 0));
@@ -88,6 +89,8 @@ void GameScene::BuildGame(platform::Scene& scene) {
   ScoringSetup::Build(scene);
   // The shooter stands before the play field, so it hears the first level's tracks.
   ShooterSetup::Build(scene);
+  // The bonuses register the bonus balls' looks and puffs that the play field's table names.
+  BonusesSetup::Build(scene);
   TieShootSurfaceToPlay(scene);
   // The level's own screen lies over the shooting surface.
   LevelHudSetup::Build(scene);

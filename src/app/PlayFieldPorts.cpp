@@ -1,5 +1,7 @@
 #include "app/PlayFieldPorts.h"
 
+#include "bonuses/BallOnLineColorizer.h"
+#include "bonuses/BonusesManager.h"
 #include "scoring/ScoreManager.h"
 #include "screens/SkipProvider.h"
 #include "screens/UIManager.h"
@@ -12,6 +14,8 @@ void PlayFieldPorts::Awake() {
   screensRegistration.Begin(screens);
   scoreRegistration.Begin(score);
   skipRegistration.Begin(skip);
+  bonusesRegistration.Begin(bonuses);
+  gatesRegistration.Begin(gates);
 }
 
 void PlayFieldPorts::OnDestroy() {
@@ -19,6 +23,8 @@ void PlayFieldPorts::OnDestroy() {
   screensRegistration.End();
   scoreRegistration.End();
   skipRegistration.End();
+  bonusesRegistration.End();
+  gatesRegistration.End();
 }
 
 int PlayFieldPorts::GunAnswer::ShootCount() const { return ActionShoot::ShootCount; }
@@ -45,6 +51,16 @@ int PlayFieldPorts::ScoreAnswer::LevelScores() const {
 
 void PlayFieldPorts::ScoreAnswer::SetStarsScoresMultiplier(float multiplier) {
   if (ScoreManager::Instance) ScoreManager::Instance->SetStarsScoresMultiplier(multiplier);
+}
+
+int PlayFieldPorts::BonusesAnswer::UsedBonuses() const { return BonusesManager::UsedBonuses(); }
+
+void PlayFieldPorts::BonusesAnswer::SpawnBonusOnPos(platform::Vec3 position) {
+  if (BonusesManager::Instance) BonusesManager::Instance->SpawnBonusOnPos(position);
+}
+
+void PlayFieldPorts::GatesAnswer::BindColorGate(platform::GameObject* object, platform::TrackSpline* track) {
+  BallOnLineColorizer::BindColorGate(object, track);
 }
 
 }  // namespace quorb

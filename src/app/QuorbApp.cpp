@@ -12,6 +12,7 @@
 #include "app/PlayFieldStatus.h"
 #include "app/RunResult.h"
 #include "app/StatusLine.h"
+#include "bonuses/BonusesManager.h"
 #include "core/PlayFieldSetup.h"
 #include "shooter/ActionShoot.h"
 #include "tools/AutoPlayer.h"
@@ -25,8 +26,10 @@
 #include "progress/LifesManager.h"
 #include "progress/LocalWallClock.h"
 #include "progress/MoneyManager.h"
+#include "progress/PermanentInventorySave.h"
 #include "scoring/ScoreManager.h"
 #include "platform/app/Assets.h"
+#include "platform/events/Port.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Engine.h"
@@ -71,6 +74,8 @@ struct ProgressManagers {
   std::optional<LifesManager> lifes;
   std::optional<MoneyManager> money;
   std::optional<GameStatisticsManager> statistics;
+  std::optional<PermanentInventorySave> bonusStock;
+  platform::Port<SavedBonusStock>::Registration bonusStockAnswer;
 };
 
 // Data folder, log file, content folder and both settings stores: everything a run needs
@@ -94,6 +99,7 @@ bool StartServices(const CommandLine& cmd, std::string* error, ProgressManagers&
   progress.lifes.emplace(progress.clock);
   progress.money.emplace();
   progress.statistics.emplace();
+  progress.bonusStockAnswer.Begin(progress.bonusStock.emplace());
   return true;
 }
 
@@ -137,6 +143,11 @@ void AddRunStatus(platform::Engine& engine, RunResult& run) {
                   [] { return ScoreManager::Instance ? ScoreManager::Instance->GetStarsCountFromTotalBalls() : 0; });
   StatusLine::Add("gold", [] { return MoneyManager::Instance ? MoneyManager::Instance->MoneyAmount() : 0; });
   StatusLine::Add("lives", [] { return LifesManager::Instance ? LifesManager::Instance->LifesCount() : 0; });
+  StatusLine::Add("bonusesUsed", [] {
+    nlohmann::json used = nlohmann::json::object();
+    for (BonusType t : BONUS_TYPES) used[std::string(BonusTypeName(t))] = BonusesManager::bonusesUsedByType().Get(t);
+    return used;
+  });
 }
 
 void PrintRunStatus() {

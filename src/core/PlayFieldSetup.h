@@ -43,7 +43,8 @@ class PlayFieldSetup {
   // cannot be read leaves the balls without looks (logged).
   static void Build(platform::Scene& scene);
   static void Build(platform::Scene& scene, const BallColoredComponentsList& table);
-  // One plain sphere look per row's visual template, coloured by the row's "look".
+  // One plain sphere look per row's visual template not yet registered, coloured by the row's
+  // "look".
   static void RegisterBallLooks(platform::TemplateRegistry& templates, const BallColoredComponentsList& table);
 
   // Checks the level record and its templates, then loads the level. A refused level changes

@@ -13,6 +13,7 @@
 #include "screens/OnGameStateStatusChanger.h"
 #include "screens/UIManager.h"
 #include "screens/UiButtonGameStateChange.h"
+#include "ui/BonusHudSetup.h"
 
 namespace quorb {
 
@@ -114,6 +115,7 @@ platform::Canvas* LevelHudSetup::Build(platform::Scene& scene) {
   paused->gameStates = {GameState::Pause};
   paused->targetObjects = {panel};
   // Added to an active object, each switch has already applied the current state.
+  BonusHudSetup::Build(*canvas);
   return canvas;
 }
 
