@@ -1,6 +1,5 @@
 #include "bonuses/BallDetonateColorize.h"
 
-#include "bonuses/BallDetonateBomb.h"
 #include "core/Ball.h"
 #include "core/GameManager.h"
 
@@ -10,7 +9,7 @@ void BallDetonateColorize::OnBallDetonated(float, const BallConfig& config, plat
                                            platform::TrackSpline*) {
   GameManager* gm = GameManager::Instance;
   if (!gm) return;
-  BallDetonateBomb::BallsInReach(transform()->position(), bombRadius, layerMask, found, nullptr, plain);
+  GatherInReach(false);
   for (Ball* b : plain) {
     const BallConfig& own = b->ballConfig();
     b->SetNewConfig(BallConfig{BallType::Common, config.ballColor, own.bonusType, own.specialBallType}, true);

@@ -1,14 +1,10 @@
 #pragma once
-#include "shooter/BallDetonateBase.h"
+#include "shooter/BallDetonateSimple.h"
 
 namespace quorb {
 
-// The rainbow ball's listener: the hit is inserted like a plain ball's (which projectiles
-// carry this kind is the templates' choice).
-class BallDetonateRainbowBall : public BallDetonateBase {
- protected:
-  void OnBallDetonated(float distance, const BallConfig& config, platform::Transform* visual,
-                       platform::TrackSpline* track) override;
-};
+// The rainbow ball's listener: its hit is inserted exactly as a plain ball's is (which
+// projectiles carry this kind is the templates' choice).
+class BallDetonateRainbowBall : public BallDetonateSimple {};
 
 }  // namespace quorb

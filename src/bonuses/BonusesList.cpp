@@ -85,12 +85,9 @@ std::optional<BonusesList> BonusesList::FromJson(const nlohmann::json& table, st
 
 std::optional<BonusesList> BonusesList::Load(const std::string& relativePath, std::string* error) {
   std::string why;
-  auto table = platform::Assets::LoadJson(relativePath, &why);
-  if (!table) {
-    if (error) *error = why;
-    return std::nullopt;
-  }
-  return FromJson(*table, relativePath, error);
+  if (const auto table = platform::Assets::LoadJson(relativePath, &why)) return FromJson(*table, relativePath, error);
+  if (error) *error = why;
+  return std::nullopt;
 }
 
 }  // namespace quorb

@@ -69,6 +69,19 @@ constexpr float kPickerHeight = 330;
 
 RectTransform* Node(const char* name, RectTransform* parent) { return RectTransform::Create(name, parent); }
 
+// A child of `parent` whose anchors and pivot both sit at `anchor` (0…1 of the parent), placed
+// `position` away from that point, `size` big; made inactive when `hidden`.
+RectTransform* Placed(const char* name, RectTransform* parent, Vec2 anchor, Vec2 position, Vec2 size,
+                      bool hidden = false) {
+  RectTransform* rt = Node(name, parent);
+  if (hidden) rt->gameObject()->SetActive(false);
+  rt->SetAnchors(anchor, anchor);
+  rt->SetPivot(anchor);
+  rt->SetAnchoredPosition(position);
+  rt->SetSizeDelta(size);
+  return rt;
+}
+
 Image* AddImage(RectTransform* rt, const char* sprite, Color color, bool raycast = false) {
   auto* image = rt->gameObject()->AddComponent<Image>();
   if (sprite) image->sprite = sprite;
@@ -96,13 +109,15 @@ platform::Text* AddText(RectTransform* rt, float size, platform::TextAlign align
   return text;
 }
 
+// A button's count, in its lower right corner.
+platform::Text* CountText(RectTransform* parent) {
+  RectTransform* rt = Placed("Count", parent, {1, 0}, {-10, 4}, {70, 44});
+  return AddText(rt, UIInventoryItemToggle::COUNT_FONT_SIZE, platform::TextAlign::LowerRight);
+}
+
 // A bar for display only: presses go through it to the field.
 platform::Slider* DisplayBar(const char* name, RectTransform* parent, Vec2 topLeft, Vec2 size, Color fill) {
-  RectTransform* rt = Node(name, parent);
-  rt->SetAnchors({0, 1}, {0, 1});
-  rt->SetPivot({0, 1});
-  rt->SetAnchoredPosition(topLeft);
-  rt->SetSizeDelta(size);
+  RectTransform* rt = Placed(name, parent, {0, 1}, topLeft, size);
   AddImage(rt, kPanelSprite, kTrackColor);
   RectTransform* area = Node("FillArea", rt);
   area->Stretch();
@@ -133,11 +148,7 @@ RectTransform* BuildTopBar(RectTransform* root, GameObject* holder) {
   bar->SetAnchoredPosition({0, 0});
   AddImage(bar, nullptr, kBarColor);
 
-  RectTransform* level = Node("LevelText", bar);
-  level->SetAnchors({0, 1}, {0, 1});
-  level->SetPivot({0, 1});
-  level->SetAnchoredPosition({kMargin, -14});
-  level->SetSizeDelta({280, 54});
+  RectTransform* level = Placed("LevelText", bar, {0, 1}, {kMargin, -14}, {280, 54});
   AddText(level, 40, platform::TextAlign::MiddleLeft)->text = "Level";
   auto* levelKey = level->gameObject()->AddComponent<LocalazableUIText>();
   levelKey->key = "level_number";
@@ -146,11 +157,7 @@ RectTransform* BuildTopBar(RectTransform* root, GameObject* holder) {
   levelText->animationObj = level->transform();
   levelText->text = levelKey;
 
-  RectTransform* score = Node("ScoreText", bar);
-  score->SetAnchors({0, 1}, {0, 1});
-  score->SetPivot({0, 1});
-  score->SetAnchoredPosition({kMargin, -70});
-  score->SetSizeDelta({290, 66});
+  RectTransform* score = Placed("ScoreText", bar, {0, 1}, {kMargin, -70}, {290, 66});
   score->gameObject()->AddComponent<UiScore>()->text = AddText(score, 56, platform::TextAlign::MiddleLeft);
 
   platform::Slider* stars = DisplayBar("StarProgress", bar, {kStarBarX, kStarBarY}, {kStarBarWidth, 26}, kStarFillColor);
@@ -178,13 +185,9 @@ RectTransform* BuildTopBar(RectTransform* root, GameObject* holder) {
 }
 
 RectTransform* BuildTimePauseClock(RectTransform* root, GameObject* holder) {
-  RectTransform* clock = Node(BonusHudSetup::TIME_PAUSE_CLOCK, root);
+  RectTransform* clock = Placed(BonusHudSetup::TIME_PAUSE_CLOCK, root, {0.5f, 1},
+                                {0, -BonusHudSetup::TOP_BAR_HEIGHT - 16}, {kClockSize, kClockSize}, true);
   GameObject* o = clock->gameObject();
-  o->SetActive(false);
-  clock->SetAnchors({0.5f, 1}, {0.5f, 1});
-  clock->SetPivot({0.5f, 1});
-  clock->SetAnchoredPosition({0, -BonusHudSetup::TOP_BAR_HEIGHT - 16});
-  clock->SetSizeDelta({kClockSize, kClockSize});
   Image* ring = AddImage(clock, kRingSprite, Color{0.8f, 0.65f, 1, 0.9f});
   ring->fillMethod = platform::FillMethod::Radial360;
   ring->fillOrigin = platform::FillOrigin::Top;
@@ -226,12 +229,7 @@ UIInventoryItemToggle* BuildButton(RectTransform* bar, BonusType type, float x, 
   iconRect->SetSizeDelta({BonusHudSetup::BUTTON_SIZE * kIconShare, BonusHudSetup::BUTTON_SIZE * kIconShare});
   Image* icon = AddImage(iconRect, BonusHudSetup::SpriteOf(type), Color::White());
   Image* selected = Layer("Selected", content, kFrameSprite, kSelectedColor);
-  RectTransform* countRect = Node("Count", content);
-  countRect->SetAnchors({1, 0}, {1, 0});
-  countRect->SetPivot({1, 0});
-  countRect->SetAnchoredPosition({-10, 4});
-  countRect->SetSizeDelta({70, 44});
-  platform::Text* count = AddText(countRect, UIInventoryItemToggle::COUNT_FONT_SIZE, platform::TextAlign::LowerRight);
+  platform::Text* count = CountText(content);
   Image* dim = Layer("Dim", content, kPanelSprite, kDimColor);
   RectTransform* cooldown = Node("Cooldown", content);
   cooldown->Stretch();
@@ -295,13 +293,9 @@ RectTransform* BuildBonusBar(RectTransform* root, GameObject* holder, UIBonusApp
 }
 
 RectTransform* BuildPicker(RectTransform* root, GameObject* holder) {
-  RectTransform* panel = Node(BonusHudSetup::BONUS_PICKER, root);
+  RectTransform* panel = Placed(BonusHudSetup::BONUS_PICKER, root, {0.5f, 0}, {0, BonusHudSetup::BOTTOM_BAR_HEIGHT + 40},
+                                {kPickerWidth, kPickerHeight}, true);
   GameObject* o = panel->gameObject();
-  o->SetActive(false);
-  panel->SetAnchors({0.5f, 0}, {0.5f, 0});
-  panel->SetPivot({0.5f, 0});
-  panel->SetAnchoredPosition({0, BonusHudSetup::BOTTOM_BAR_HEIGHT + 40});
-  panel->SetSizeDelta({kPickerWidth, kPickerHeight});
   AddImage(panel, kPanelSprite, Color{0.06f, 0.07f, 0.13f, 0.92f}, true);
   RectTransform* title = Node("Title", panel);
   title->SetAnchors({0, 1}, {1, 1});
@@ -327,12 +321,7 @@ RectTransform* BuildPicker(RectTransform* root, GameObject* holder) {
     iconRect->SetSizeDelta({BonusHudSetup::PICKER_BUTTON_SIZE * kIconShare, BonusHudSetup::PICKER_BUTTON_SIZE * kIconShare});
     Image* icon = AddImage(iconRect, BonusHudSetup::SpriteOf(kBrought[i]), Color::White());
     if (kBrought[i] == BonusType::ColorBomb) AddColorBombSprites(iconRect->gameObject(), icon);
-    RectTransform* countRect = Node("Count", normal);
-    countRect->SetAnchors({1, 0}, {1, 0});
-    countRect->SetPivot({1, 0});
-    countRect->SetAnchoredPosition({-10, 4});
-    countRect->SetSizeDelta({70, 44});
-    platform::Text* count = AddText(countRect, UIInventoryItemToggle::COUNT_FONT_SIZE, platform::TextAlign::LowerRight);
+    platform::Text* count = CountText(normal);
     RectTransform* locked = Node("Locked", rt);
     locked->Stretch();
     AddImage(locked, kPanelSprite, kDimColor);

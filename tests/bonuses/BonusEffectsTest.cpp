@@ -94,8 +94,12 @@ TEST_F(BonusEffectsTest, AColourBombRecoloursThePlainBallsInReachAndInsertsNothi
     const float x = ball->transform()->position().x;
     const bool inReach = std::abs(x) < BonusesSetup::COLOR_BOMB_RADIUS - 0.7f;
     const bool outOfReach = std::abs(x) > BonusesSetup::COLOR_BOMB_RADIUS + 0.1f;
-    if (inReach) EXPECT_EQ(ball->ballConfig().ballColor, BallColor::Blue) << "at x " << x;
-    if (outOfReach) EXPECT_NE(ball->ballConfig().ballColor, BallColor::Blue) << "at x " << x;
+    if (inReach) {
+      EXPECT_EQ(ball->ballConfig().ballColor, BallColor::Blue) << "at x " << x;
+    }
+    if (outOfReach) {
+      EXPECT_NE(ball->ballConfig().ballColor, BallColor::Blue) << "at x " << x;
+    }
     blue += ball->ballConfig().ballColor == BallColor::Blue;
   }
   EXPECT_GE(blue, 3);

@@ -91,16 +91,17 @@ class BonusHudTest : public ::testing::Test {
     GameDataStorageManager::ResetForTests();
   }
 
+  // Frames for `seconds`, stopping early once `done` holds; whether it did.
   bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+    const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+    int i = 0;
+    while (i++ < frames) {
       runtime->engine().Frame(kFrame);
-      if (done()) return true;
+      if (done && done()) return true;
     }
     return false;
   }
-  void RunSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) runtime->engine().Frame(kFrame);
-  }
+  void RunSeconds(float seconds) { RunUntil(nullptr, seconds); }
   static bool In(GameState s) { return GameManager::currGameState() == s; }
   // Level 1 of NewOrder as level `number`, into play, its chains held still.
   void Play(int number = 1) {

@@ -220,18 +220,19 @@ def repaint():
     return c
 
 
-def star_full():
+def star_picture(edge, face, shaded):
     c = Canvas()
-    c.fill(star(64, 68, 58, 25), (0.45, 0.3, 0.05, 1))
-    c.fill(star(64, 68, 50, 21), (1, 0.82, 0.2, 1), sphere_shade(64, 64, 60))
+    c.fill(star(64, 68, 58, 25), edge)
+    c.fill(star(64, 68, 50, 21), face, sphere_shade(64, 64, 60) if shaded else None)
     return c
+
+
+def star_full():
+    return star_picture((0.45, 0.3, 0.05, 1), (1, 0.82, 0.2, 1), True)
 
 
 def star_empty():
-    c = Canvas()
-    c.fill(star(64, 68, 58, 25), (0.1, 0.1, 0.14, 0.8))
-    c.fill(star(64, 68, 50, 21), (0.35, 0.36, 0.42, 0.9))
-    return c
+    return star_picture((0.1, 0.1, 0.14, 0.8), (0.35, 0.36, 0.42, 0.9), False)
 
 
 def bubble():
