@@ -44,23 +44,23 @@ void ReportBonus(const char* event, BonusType type, int count) {
 
 // [SECTION] Stocks
 
-const BonusMap<int>& BonusesManager::levelInventory() { return Live() ? Live()->_levelInventory : kNoCounts; }
+const BonusMap<int>& BonusesManager::levelInventory() { return Instance ? Instance->_levelInventory : kNoCounts; }
 const BonusMap<int>& BonusesManager::permanentInventory() {
-  return Live() ? Live()->_permanentInventory : kNoCounts;
+  return Instance ? Instance->_permanentInventory : kNoCounts;
 }
 const BonusMap<bool>& BonusesManager::selectedBonusesForLevel() {
-  return Live() ? Live()->_selectedBonusesForLevel : kNoSelection;
+  return Instance ? Instance->_selectedBonusesForLevel : kNoSelection;
 }
-BonusType BonusesManager::loadedBonusType() { return Live() ? Live()->_loadedBonusType : BonusType::None; }
-BallConfig BonusesManager::prevBallConfig() { return Live() ? Live()->_prevBallConfig : BallConfig{}; }
-int BonusesManager::UsedBonuses() { return Live() ? Live()->_usedBonuses : 0; }
+BonusType BonusesManager::loadedBonusType() { return Instance ? Instance->_loadedBonusType : BonusType::None; }
+BallConfig BonusesManager::prevBallConfig() { return Instance ? Instance->_prevBallConfig : BallConfig{}; }
+int BonusesManager::UsedBonuses() { return Instance ? Instance->_usedBonuses : 0; }
 void BonusesManager::SetUsedBonuses(int value) {
-  if (Live()) Live()->_usedBonuses = value;
+  if (Instance) Instance->_usedBonuses = value;
 }
-const BonusMap<int>& BonusesManager::bonusesUsedByType() { return Live() ? Live()->_usedByType : kNoCounts; }
+const BonusMap<int>& BonusesManager::bonusesUsedByType() { return Instance ? Instance->_usedByType : kNoCounts; }
 
 void BonusesManager::AddItemToLevelInventory(BonusType type, int count) {
-  BonusesManager* m = Live();
+  BonusesManager* m = Instance;
   if (!m) return;
   int* held = m->_levelInventory.Find(type);
   if (!held) return;
@@ -70,7 +70,7 @@ void BonusesManager::AddItemToLevelInventory(BonusType type, int count) {
 }
 
 void BonusesManager::RemoveItemFromLevelInventory(BonusType type, int count) {
-  BonusesManager* m = Live();
+  BonusesManager* m = Instance;
   if (!m) return;
   int* held = m->_levelInventory.Find(type);
   if (!held) return;
@@ -81,7 +81,7 @@ void BonusesManager::RemoveItemFromLevelInventory(BonusType type, int count) {
 }
 
 void BonusesManager::AddItemToPermanentInventoryInventory(const BonusMap<int>& items) {
-  BonusesManager* m = Live();
+  BonusesManager* m = Instance;
   if (!m) return;
   for (const auto& [type, count] : items) {
     m->_permanentInventory.Set(type, m->_permanentInventory.Get(type) + count);
@@ -92,7 +92,7 @@ void BonusesManager::AddItemToPermanentInventoryInventory(const BonusMap<int>& i
 }
 
 void BonusesManager::RemoveItemFromPermanentInventory(BonusType type, int count) {
-  BonusesManager* m = Live();
+  BonusesManager* m = Instance;
   if (!m) return;
   const int* held = m->_permanentInventory.Find(type);
   m->_permanentInventory.Set(type, held ? std::max(0, *held - count) : 0);
@@ -103,7 +103,7 @@ void BonusesManager::RemoveItemFromPermanentInventory(BonusType type, int count)
 }
 
 void BonusesManager::SelectBonusForLevel(BonusType type, bool selected) {
-  if (BonusesManager* m = Live()) m->_selectedBonusesForLevel.Set(type, selected);
+  if (BonusesManager* m = Instance) m->_selectedBonusesForLevel.Set(type, selected);
 }
 
 void BonusesManager::SavePermanent() { Port<SavedBonusStock>::Get().SavePermanentInventory(); }
@@ -119,7 +119,7 @@ void BonusesManager::CountUse(BonusType type) { _usedByType.Set(type, _usedByTyp
 // [SECTION] Activation
 
 void BonusesManager::ActivateBonusFromInventory(BonusType type) {
-  BonusesManager* m = Live();
+  BonusesManager* m = Instance;
   if (!m) return;
   GameManager* gm = GameManager::Instance;
   switch (type) {
@@ -172,7 +172,7 @@ void BonusesManager::LoadIntoGun(const Bonus& entry, BonusType type) {
 }
 
 void BonusesManager::ReturnBonusToInventory() {
-  BonusesManager* m = Live();
+  BonusesManager* m = Instance;
   if (!m) return;
   if (ActionShoot* shooter = ActionShoot::instance) shooter->SetProjectileConfig(m->_prevBallConfig);
   m->_loadedBonusType = BonusType::None;

@@ -111,7 +111,6 @@ class BonusesManager : public platform::Component {
   void Update() override;
 
  private:
-  static BonusesManager* Live() { return Instance; }
   void GameManagerOnGameStateChanged(GameState previous, GameState next);
   void OnShooted();
   void OnBonusBallStateChanged(Ball* ball);
