@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/PlayFieldPorts.h"
+#include "bonuses/BonusesSetup.h"
 #include "core/PlayFieldSetup.h"
 #include "platform/log/Log.h"
 #include "platform/math/Quat.h"
@@ -28,8 +29,11 @@
 #include "shooter/ShooterSetup.h"
 #include "shooter/UIShootButton.h"
 #include "tools/AutoPlayer.h"
+#include "screens/OnGameStateStatusChanger.h"
+#include "ui/BonusHudSetup.h"
 #include "ui/ContentErrorScreen.h"
 #include "ui/LevelHudSetup.h"
+#include "ui/PlayAreaFraming.h"
 #include "ui/StateScreensSetup.h"
 
 namespace quorb {
@@ -44,6 +48,7 @@ void GameScene::Register(platform::Engine& engine, GameSceneOptions options) {
   TrackEffectTemplates::Register(engine.templates());
   PlayFieldSetup::RegisterTemplates(engine);
   ShooterSetup::RegisterTemplates(engine.templates());
+  BonusesSetup::RegisterTemplates(engine.templates());
   InterceptorTemplates::Register(engine.templates());
   ScoringSetup::RegisterTemplates(engine.templates());
 }
@@ -65,18 +70,15 @@ void GameScene::BuildStart(platform::Scene& scene) {
 namespace {
 
 // The camera frames the play area (x -6.25…6.25, y -8.75…12.5 in the plane z = 0) from in
-// front, for a portrait screen.
-constexpr float kPlayAreaCentreY = 1.875f;
-constexpr float kCameraDistance = 19.5f;  // world units in front of the play plane
-constexpr float kCameraFieldOfView = 60;  // vertical, degrees
-
+// front, between the HUD's bars, for any portrait screen.
 void BuildCameraAndLight(platform::Scene& scene) {
   GameObject* cameraObject = GameObject::Create("Main Camera", &scene);
   cameraObject->tag = "MainCamera";
-  cameraObject->transform()->SetPosition({0, kPlayAreaCentreY, -kCameraDistance});
   auto* camera = cameraObject->AddComponent<platform::Camera>();
-  camera->fieldOfView = kCameraFieldOfView;
   camera->backgroundColor = {0.08f, 0.10f, 0.16f, 1};
+  auto* framing = cameraObject->AddComponent<PlayAreaFraming>();
+  framing->topBar = BonusHudSetup::TOP_BAR_HEIGHT;
+  framing->bottomBar = BonusHudSetup::BOTTOM_BAR_HEIGHT;
 
   GameObject* sun = GameObject::Create("Directional Light", &scene);
   sun->transform()->SetRotation(platform::Quat::Euler(40, -30, 0));
@@ -127,6 +129,8 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   RewardsSetup::Build(scene);
   // The shooter stands before the play field, so it hears the first level's tracks.
   ShooterSetup::Build(scene);
+  // The bonuses register the bonus balls' looks and puffs that the play field's table names.
+  BonusesSetup::Build(scene);
   TieShootSurfaceToPlay(scene);
   // The level's own screen lies over the shooting surface, the screens of the states over both.
   LevelHudSetup::Build(scene);

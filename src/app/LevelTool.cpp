@@ -1,3 +1,4 @@
+#include "bonuses/BonusesList.h"
 #include "scoring/FieldChestsTable.h"
 #include "app/LevelTool.h"
 
@@ -27,7 +28,7 @@ constexpr const char* kUsage =
     "  FILE lies in an assets folder: levels/<Mode>/<n>.json, level_templates/<name>.json,\n"
     "  tables/ball_components.json or tables/pool_settings.json\n";
 
-enum class Kind { Record, Template, BallTable, PoolSettings, FieldChests };
+enum class Kind { Record, Template, BallTable, PoolSettings, FieldChests, Bonuses };
 
 // Where a file lies in its assets folder, read from its path.
 struct Place {
@@ -50,6 +51,7 @@ std::optional<Place> PlaceOf(const fs::path& given) {
     const std::optional<Kind> table = name == "ball_components.json"  ? std::optional(Kind::BallTable)
                                       : name == "pool_settings.json" ? std::optional(Kind::PoolSettings)
                                       : name == "field_chests.json"  ? std::optional(Kind::FieldChests)
+                                      : name == "bonuses.json"       ? std::optional(Kind::Bonuses)
                                                                      : std::nullopt;
     if (table) return Place{*table, folder.parent_path(), "tables/" + name, std::nullopt, stem};
   }
@@ -81,6 +83,9 @@ std::vector<std::string> Check(const Place& place) {
       return {};
     case Kind::PoolSettings:
       if (!PoolSettings::FromJson(*json, place.relative, &error)) return {error};
+      return {};
+    case Kind::Bonuses:
+      if (!BonusesList::FromJson(*json, place.relative, &error)) return {error};
       return {};
     case Kind::FieldChests:
       if (!FieldChestsTable::FromJson(*json, place.relative, &error)) return {error};

@@ -1,6 +1,8 @@
 #include "app/PlayFieldPorts.h"
 
 #include "progress/LevelManager.h"
+#include "bonuses/BallOnLineColorizer.h"
+#include "bonuses/BonusesManager.h"
 #include "scoring/ScoreManager.h"
 #include "screens/SkipProvider.h"
 #include "screens/UIManager.h"
@@ -16,6 +18,8 @@ void PlayFieldPorts::Awake() {
   levelRegistration.Begin(level);
   chestsRegistration.Begin(chests);
   fadersRegistration.Begin(faders);
+  bonusesRegistration.Begin(bonuses);
+  gatesRegistration.Begin(gates);
 }
 
 void PlayFieldPorts::OnDestroy() {
@@ -26,6 +30,8 @@ void PlayFieldPorts::OnDestroy() {
   levelRegistration.End();
   chestsRegistration.End();
   fadersRegistration.End();
+  bonusesRegistration.End();
+  gatesRegistration.End();
 }
 
 int PlayFieldPorts::GunAnswer::ShootCount() const { return ActionShoot::ShootCount; }
@@ -56,6 +62,16 @@ void PlayFieldPorts::ScoreAnswer::SetStarsScoresMultiplier(float multiplier) {
 
 GameMode PlayFieldPorts::LevelAnswer::CurrentGameMode() const {
   return LevelManager::Instance ? LevelManager::Instance->currentGameMode() : LevelInPlay::CurrentGameMode();
+}
+
+int PlayFieldPorts::BonusesAnswer::UsedBonuses() const { return BonusesManager::UsedBonuses(); }
+
+void PlayFieldPorts::BonusesAnswer::SpawnBonusOnPos(platform::Vec3 position) {
+  if (BonusesManager::Instance) BonusesManager::Instance->SpawnBonusOnPos(position);
+}
+
+void PlayFieldPorts::GatesAnswer::BindColorGate(platform::GameObject* object, platform::TrackSpline* track) {
+  BallOnLineColorizer::BindColorGate(object, track);
 }
 
 }  // namespace quorb

@@ -3,13 +3,17 @@
 // scene; while it lives, the gun answers for the shots and the screens offer the second chance and
 // skip.
 // The score manager answers for the level's score, the chests for the souls in flight and the
-// chests to open, and the effects make the faders of the play field's templates. Each answer ends with this component, so a scene built again (or a test's scene) starts from
-// the neutral answers.
+// chests to open, the effects make the faders of the play field's templates, the bonus manager
+// answers for used and freed bonuses, and the bonus effects bind the colour gates. Each answer
+// ends with this component, so a scene built again (or a test's scene) starts from the neutral
+// answers.
+#include "core/ports/FieldBonuses.h"
 #include "core/ports/LevelInPlay.h"
 #include "core/ports/LevelScore.h"
 #include "core/ports/SecondChancePanel.h"
 #include "core/ports/ShooterLink.h"
 #include "core/ports/SkipSignal.h"
+#include "levels/ColorGateBinder.h"
 #include "platform/events/Port.h"
 #include "platform/scene/Component.h"
 #include "presentation/FadeColorFaders.h"
@@ -55,6 +59,19 @@ class PlayFieldPorts : public platform::Component {
     platform::Subscription OnSkip(PortCallback listener) override;
   };
 
+  // The bonus manager of the scene, when it stands.
+  class BonusesAnswer : public FieldBonuses {
+   public:
+    int UsedBonuses() const override;
+    void SpawnBonusOnPos(platform::Vec3 position) override;
+  };
+
+  // The bonus effects' colour gates.
+  class GatesAnswer : public ColorGateBinder {
+   public:
+    void BindColorGate(platform::GameObject* object, platform::TrackSpline* track) override;
+  };
+
   GunAnswer gun;
   SkipAnswer skip;
   ScreensAnswer screens;
@@ -62,6 +79,8 @@ class PlayFieldPorts : public platform::Component {
   LevelAnswer level;
   FieldChestsAnswer chests;
   FadeColorFaders faders;
+  BonusesAnswer bonuses;
+  GatesAnswer gates;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
   platform::Port<LevelScore>::Registration scoreRegistration;
@@ -69,6 +88,8 @@ class PlayFieldPorts : public platform::Component {
   platform::Port<LevelInPlay>::Registration levelRegistration;
   platform::Port<FieldChests>::Registration chestsRegistration;
   platform::Port<EffectFaders>::Registration fadersRegistration;
+  platform::Port<FieldBonuses>::Registration bonusesRegistration;
+  platform::Port<ColorGateBinder>::Registration gatesRegistration;
 };
 
 }  // namespace quorb

@@ -16,6 +16,7 @@
 #include "app/RunResult.h"
 #include "app/StatusLine.h"
 #include "core/GameManager.h"
+#include "bonuses/BonusesManager.h"
 #include "core/PlayFieldSetup.h"
 #include "shooter/ActionShoot.h"
 #include "tools/AutoPlayer.h"
@@ -32,8 +33,10 @@
 #include "progress/LocalWallClock.h"
 #include "progress/MoneyManager.h"
 #include "scoring/Chest.h"
+#include "progress/PermanentInventorySave.h"
 #include "scoring/ScoreManager.h"
 #include "platform/app/Assets.h"
+#include "platform/events/Port.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Engine.h"
@@ -81,6 +84,8 @@ struct ProgressManagers {
   std::optional<LifesManager> lifes;
   std::optional<MoneyManager> money;
   std::optional<GameStatisticsManager> statistics;
+  std::optional<PermanentInventorySave> bonusStock;
+  platform::Port<SavedBonusStock>::Registration bonusStockAnswer;
 };
 
 // Data folder, log file, content folder and both settings stores: everything a run needs
@@ -105,6 +110,7 @@ bool StartServices(const CommandLine& cmd, std::string* error, ProgressManagers&
   progress.lifes.emplace(progress.clock);
   progress.money.emplace();
   progress.statistics.emplace();
+  progress.bonusStockAnswer.Begin(progress.bonusStock.emplace());
   return true;
 }
 
@@ -184,6 +190,11 @@ void AddRunStatus(platform::Engine& engine, RunResult& run) {
                   [] { return LevelManager::Instance ? LevelManager::Instance->GetCurrentLevelNumber() : 0; });
   StatusLine::Add("soulsCollected", [] { return Chest::levelSoulsCollected(); });
   StatusLine::Add("chestsOpened", [] { return Chest::levelChestsOpened(); });
+  StatusLine::Add("bonusesUsed", [] {
+    nlohmann::json used = nlohmann::json::object();
+    for (BonusType t : BONUS_TYPES) used[std::string(BonusTypeName(t))] = BonusesManager::bonusesUsedByType().Get(t);
+    return used;
+  });
 }
 
 void PrintRunStatus() {

@@ -7,24 +7,6 @@ namespace quorb {
 
 namespace {
 
-std::optional<BallType> ParseBallType(std::string_view s) {
-  if (s == "Common") return BallType::Common;
-  if (s == "Bonus") return BallType::Bonus;
-  if (s == "Final") return BallType::Final;
-  if (s == "Special") return BallType::Special;
-  return std::nullopt;
-}
-
-std::optional<BonusType> ParseBonusType(std::string_view s) {
-  static constexpr std::pair<std::string_view, BonusType> kNames[] = {
-      {"None", BonusType::None},   {"Bomb", BonusType::Bomb},           {"ColorBomb", BonusType::ColorBomb},
-      {"Rewind", BonusType::Rewind}, {"Laser", BonusType::Laser},       {"TimePause", BonusType::TimePause},
-      {"Repaint", BonusType::Repaint}};
-  for (const auto& [name, value] : kNames)
-    if (name == s) return value;
-  return std::nullopt;
-}
-
 void ReadEntry(ContentReader& in, const nlohmann::json& row, const std::string& path, std::string_view key,
                ObjectPoolEntry* out) {
   auto it = row.find(key);

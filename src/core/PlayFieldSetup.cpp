@@ -161,7 +161,8 @@ void PlayFieldSetup::RegisterTemplates(platform::Engine& engine) {
 void PlayFieldSetup::RegisterBallLooks(platform::TemplateRegistry& templates, const BallColoredComponentsList& table) {
   for (const BallColoredComponents& row : table.ballColoredComponents) {
     const std::string& name = row.ballVisualTemplate.Template;
-    if (name.empty()) continue;
+    // A look registered by code before (a bonus ball's, with its own marks) stays as it is.
+    if (name.empty() || templates.Has(name)) continue;
     const platform::Color color = row.lookColor;
     // One shared material per look, so that every ball of a colour is drawn in one go.
     templates.Register(name, [name, color](GameObject& root) {

@@ -48,7 +48,8 @@ class PlayFieldSetup {
   // `tableError` is why the table could not be read (then `table` is empty): every level is
   // refused with it.
   static void Build(platform::Scene& scene, const BallColoredComponentsList& table, const std::string& tableError = "");
-  // One plain sphere look per row's visual template, coloured by the row's "look".
+  // One plain sphere look per row's visual template not yet registered, coloured by the row's
+  // "look".
   static void RegisterBallLooks(platform::TemplateRegistry& templates, const BallColoredComponentsList& table);
 
   // Checks the level record, its templates and the ball table in play, alone and together (see

@@ -12,6 +12,8 @@
 #include "screens/UIQuitToMenuButton.h"
 #include "screens/UIStartButton.h"
 #include "ui/UiWidgets.h"
+#include "screens/UiButtonGameStateChange.h"
+#include "ui/BonusHudSetup.h"
 
 namespace quorb {
 
@@ -83,6 +85,7 @@ platform::Canvas* LevelHudSetup::Build(platform::Scene& scene) {
   paused->gameStates = {GameState::Pause};
   paused->targetObjects = {panel};
   // Added to an active object, each switch has already applied the current state.
+  BonusHudSetup::Build(*canvas);
   return canvas;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Puts the level's own screen into the game scene, over the shooting surface: a pause button
 // in the top-right corner while a level is starting or in play, and the pause panel with its
-// resume, restart and menu buttons while the game is paused. Also the screens' manager (UIManager).
+// resume, restart and menu buttons while the game is paused, with the read-outs and bonus
+// buttons of BonusHudSetup. Also the screens' manager (UIManager).
 //
 // The composition root calls LevelHudSetup::Build(scene) while building the game scene.
 #include "platform/math/Color.h"
