@@ -58,9 +58,7 @@ std::optional<BallColoredComponentsList> BallColoredComponentsList::FromJson(con
       in.Name(row, path, "explosionTemplate", &r.explosionTemplate);
       in.Name(row, path, "lineObject", &r.lineObject);
       platform::Vec3 look{1, 1, 1};
-      in.Vec3(row, path, "look", &look);
-      if (in.ok() && (look.x < 0 || look.y < 0 || look.z < 0 || look.x > 1 || look.y > 1 || look.z > 1))
-        in.Fail(ContentReader::Member(path, "look"), "red, green and blue must each lie within 0…1");
+      in.Color(row, path, "look", &look);
       r.lookColor = {look.x, look.y, look.z, 1};
       list.ballColoredComponents.push_back(std::move(r));
     }

@@ -191,9 +191,7 @@ void ReadTubeMover(ContentReader& in, const nlohmann::json& content, LevelTempla
   in.Bool(*it, p, "startFromEnd", &mover->startFromEnd);
   in.Float(*it, p, "radius", &mover->radius, false, 0.0f, LT::MAX_TUBE_RADIUS);
   Vec3 c{mover->color.r, mover->color.g, mover->color.b};
-  in.Vec3(*it, p, "color", &c);
-  if (in.ok() && (c.x < 0 || c.y < 0 || c.z < 0 || c.x > 1 || c.y > 1 || c.z > 1))
-    in.Fail("tubeMover.color", "red, green and blue must each lie within 0…1");
+  in.Color(*it, p, "color", &c);
   mover->color = {c.x, c.y, c.z, 1};
   if (in.ok() && mover->to - mover->length < mover->from)
     in.Fail("tubeMover.length", "the segment does not fit between from and to");

@@ -261,6 +261,21 @@ bool ContentReader::ReadVec3(const json& value, std::string_view field, platform
   return true;
 }
 
+void ContentReader::Color(const json& object, std::string_view path, std::string_view key, platform::Vec3* out) {
+  if (!ok()) return;
+  auto it = object.find(key);
+  if (it == object.end()) return;
+  const json& v = *it;
+  bool fine = v.is_array() && v.size() == 3;
+  for (size_t i = 0; fine && i < 3; ++i)
+    fine = v[i].is_number() && v[i].get<double>() >= 0 && v[i].get<double>() <= 1;
+  if (!fine) {
+    Fail(Member(path, key), "must be a colour [red, green, blue], each within 0…1");
+    return;
+  }
+  *out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
 void ContentReader::Vec3(const json& object, std::string_view path, std::string_view key, platform::Vec3* out,
                          bool required, float limit) {
   if (!ok()) return;

@@ -62,6 +62,8 @@ class ContentReader {
   void Vec3(const json& object, std::string_view path, std::string_view key, platform::Vec3* out,
             bool required = false, float limit = MAX_FLOAT);
   bool ReadVec3(const json& value, std::string_view field, platform::Vec3* out, float limit = MAX_FLOAT);
+  // [red, green, blue], each within 0…1.
+  void Color(const json& object, std::string_view path, std::string_view key, platform::Vec3* out);
   // The array under `key` with between `minCount` and `maxCount` entries, or nullptr (absent and
   // not required, or a failure recorded).
   const json* List(const json& object, std::string_view path, std::string_view key, std::size_t maxCount,

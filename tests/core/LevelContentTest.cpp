@@ -255,3 +255,32 @@ TEST_F(ShippedLevelsTest, TheFirstLevelPlaysItsChainsTowardsTheEnd) {
 
 }  // namespace
 }  // namespace quorb::testing
+
+namespace quorb::testing {
+namespace {
+
+TEST(BallColoredComponentsListTest, TablesThatCouldNotBeUsedAreRefusedNamingFileAndField) {
+  const Refusal cases[] = {
+      {"no rows", R"({"ballColoredComponents": []})",
+       "b.json: field 'ballColoredComponents': has 0 entries, needs at least 1"},
+      {"a colour too bright for a look", R"({"ballColoredComponents": [{"look": [0.5, 1e39, 0]}]})",
+       "b.json: field 'ballColoredComponents[0].look': must be a colour [red, green, blue], each within 0…1"},
+      {"a pool count beyond 32 bits",
+       R"({"ballColoredComponents": [{"ballVisualTemplate": {"Template": "v", "Count": 4294967296}}]})",
+       "b.json: field 'ballColoredComponents[0].ballVisualTemplate.Count': 4294967296 is outside 0…1000"},
+      {"a template by path", R"({"ballColoredComponents": [{"lineObject": "../../etc/x"}]})",
+       "b.json: field 'ballColoredComponents[0].lineObject': '../../etc/x' is not a plain name (at most 64 "
+       "characters, no path separators, no '..', not starting with '.')"},
+      {"a colour name that would break the line", "{\"ballColoredComponents\": [{\"ballColor\": \"Re\\nd\"}]}",
+       "b.json: field 'ballColoredComponents[0].ballColor': unknown colour 'Re?d'"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_FALSE(BallColoredComponentsList::FromJson(nlohmann::json::parse(c.json), "b.json", &error));
+    EXPECT_EQ(error, c.message);
+  }
+}
+
+}  // namespace
+}  // namespace quorb::testing

@@ -18,9 +18,12 @@
 #include "core/GameManager.h"
 #include "core/PlayFieldSetup.h"
 #include "levels/LevelConfig.h"
+#include "localization/LocalizationController.h"
 #include "platform/app/Assets.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Object.h"
+#include "platform/storage/EncryptedSettingsStore.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/ui/Screen.h"
 #include "pool/PoolManager.h"
 #include "progress/GameDataStorageManager.h"
@@ -29,6 +32,8 @@
 #include "progress/MoneyManager.h"
 #include "progress/ProgressTestSupport.h"
 #include "tools/AutoPlayer.h"
+#include "shooter/ActionShoot.h"
+#include "core/Ball.h"
 
 namespace quorb::testing {
 namespace {
@@ -68,6 +73,12 @@ class SoakTest : public ::testing::TestWithParam<SoakCase> {
     ASSERT_TRUE(platform::Assets::Init(QUORB_TEST_ASSETS_DIR, "", &error)) << error;
     platform::Screen::SetSize(540, 960);
     platform::Random::InitState(GetParam().seed);
+    // The services as a run starts them: both settings stores, the string tables, then the saved
+    // record and its managers.
+    platform::SettingsStore::Instance().Open(folder.File(platform::SettingsStore::FILE_NAME));
+    platform::EncryptedSettingsStore::Instance().Open(folder.File(platform::EncryptedSettingsStore::FILE_NAME),
+                                                      folder.File(platform::EncryptedSettingsStore::KEY_FILE_NAME));
+    LocalizationController::Initialize();
     GameDataStorageManager::ResetForTests(std::make_unique<FolderFileStorage>(folder.Path()));
     GameDataStorageManager::Initialize();
     lifes.emplace();
@@ -130,7 +141,7 @@ TEST_P(SoakTest, EveryLevelPlaysCleanAndWhatTheGameHoldsStaysBounded) {
       if (round > 0 || level != levels.front()) {
         ASSERT_TRUE(PlayFieldSetup::LoadLevel(mode, level, &error)) << error;
       }
-      ASSERT_TRUE(RunUntil(Ended, kMaxFramesPerLevel)) << "the level ends";
+      ASSERT_TRUE(RunUntil(Ended, kMaxFramesPerLevel)) << "the level ends; DEBUG state " << GameStateName(GameManager::currGameState()) << " spawned " << GameManager::Instance->spawnedBalls() << "/" << GameManager::Instance->levelBallsCount() << " tracks " << GameManager::Instance->tracks().size() << " t0 " << GameManager::Instance->tracks()[0]->ballsDictionaries.size() << " t1 " << (GameManager::Instance->tracks().size() > 1 ? GameManager::Instance->tracks()[1]->ballsDictionaries.size() : 0) << " shots " << ActionShoot::ShootCount << " speed " << GameManager::Instance->tracks()[1]->changedSpeed << " len " << GameManager::Instance->tracks()[1]->splineLength << " reached " << GameManager::Instance->tracks()[1]->distanceReached << " head " << GameManager::Instance->tracks()[1]->ballsDictionaries.front()->position() << " tail " << GameManager::Instance->tracks()[1]->ballsDictionaries.back()->position() << " placing " << GameManager::Instance->tracks()[1]->placingBall << " moving " << GameManager::Instance->tracks()[1]->moveBallLineRoutine.IsRunning() << " levelspeed " << GameManager::Instance->LevelSpeed << " calc " << GameManager::Instance->calculatedSpeed() << " end " << GameManager::Instance->tracks()[1]->ballsLineEndObject;
       won += GameManager::currGameState() == GameState::LevelComplete;
       RunSeconds(kSettleSeconds);
       alive[static_cast<size_t>(round)].push_back(platform::Object::LiveCount());

@@ -268,6 +268,8 @@ std::optional<EncryptedSettingsStore::Value> EncryptedSettingsStore::Decipher(co
   }
   const auto& nonceHex = nonceIt->get_ref<const std::string&>();
   const auto& sealed64 = valueIt->get_ref<const std::string&>();
+  // Nothing sealed is no value; libsodium must not be handed an empty buffer either.
+  if (sealed64.empty()) return std::nullopt;
 
   unsigned char nonce[crypto_secretbox_NONCEBYTES];
   size_t nonceLen = 0;
