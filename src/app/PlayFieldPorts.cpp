@@ -7,6 +7,7 @@
 #include "screens/SkipProvider.h"
 #include "screens/UIManager.h"
 #include "shooter/ActionShoot.h"
+#include "ui/LifesScreenController.h"
 
 namespace quorb {
 
@@ -20,6 +21,7 @@ void PlayFieldPorts::Awake() {
   fadersRegistration.Begin(faders);
   bonusesRegistration.Begin(bonuses);
   gatesRegistration.Begin(gates);
+  storedLivesRegistration.Begin(storedLives);
 }
 
 void PlayFieldPorts::OnDestroy() {
@@ -32,6 +34,7 @@ void PlayFieldPorts::OnDestroy() {
   fadersRegistration.End();
   bonusesRegistration.End();
   gatesRegistration.End();
+  storedLivesRegistration.End();
 }
 
 int PlayFieldPorts::GunAnswer::ShootCount() const { return ActionShoot::ShootCount; }
@@ -50,6 +53,10 @@ void PlayFieldPorts::ScreensAnswer::ShowSecondChancePanel() {
 
 platform::Subscription PlayFieldPorts::SkipAnswer::OnSkip(PortCallback listener) {
   return SkipProvider::OnSkip.Subscribe([listener] { listener(); });
+}
+
+void PlayFieldPorts::LivesAnswer::AddLifeForStorage(int count, std::string_view source) {
+  LifesScreenController::StoreLives(count, source);
 }
 
 int PlayFieldPorts::ScoreAnswer::LevelScores() const {

@@ -17,6 +17,7 @@
 #include "platform/events/Port.h"
 #include "platform/scene/Component.h"
 #include "presentation/FadeColorFaders.h"
+#include "rewards/ports/LivesStorage.h"
 #include "scoring/FieldChestsAnswer.h"
 
 namespace quorb {
@@ -38,6 +39,12 @@ class PlayFieldPorts : public platform::Component {
   class ScreensAnswer : public SecondChancePanel {
    public:
     void ShowSecondChancePanel() override;
+  };
+
+  // The stored-lives screen keeps the lives the reward chests hand out.
+  class LivesAnswer : public LivesStorage {
+   public:
+    void AddLifeForStorage(int count, std::string_view source) override;
   };
 
   // The score manager of the scene, when it stands.
@@ -81,6 +88,7 @@ class PlayFieldPorts : public platform::Component {
   FadeColorFaders faders;
   BonusesAnswer bonuses;
   GatesAnswer gates;
+  LivesAnswer storedLives;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
   platform::Port<LevelScore>::Registration scoreRegistration;
@@ -90,6 +98,7 @@ class PlayFieldPorts : public platform::Component {
   platform::Port<EffectFaders>::Registration fadersRegistration;
   platform::Port<FieldBonuses>::Registration bonusesRegistration;
   platform::Port<ColorGateBinder>::Registration gatesRegistration;
+  platform::Port<LivesStorage>::Registration storedLivesRegistration;
 };
 
 }  // namespace quorb

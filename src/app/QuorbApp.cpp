@@ -20,6 +20,7 @@
 #include "core/PlayFieldSetup.h"
 #include "shooter/ActionShoot.h"
 #include "tools/AutoPlayer.h"
+#include "ui/OutOfTimePopUpController.h"
 #include "localization/LocalizationController.h"
 #include "levels/LevelConfig.h"
 #include "platform/input/Input.h"
@@ -151,6 +152,9 @@ std::optional<std::string> StartLevelRefusal(const CommandLine& cmd) {
 // cannot be played is not started: the refusal comes back, and a window run goes on in the menu.
 std::optional<std::string> StartGame(platform::Engine& engine, const CommandLine& cmd) {
   AutoPlayer::enabledForRun = cmd.autoplay;
+  // Nobody answers the out-of-time offer of a headless run without the built-in player: it
+  // counts as declined, so the run ends with its level.
+  OutOfTimePopUpController::declineWhenUnattended = cmd.headless && !cmd.autoplay;
   if (LevelManager* levels = LevelManager::Instance) {
     if (!cmd.mode.empty()) levels->SetCurrentGameMode(*LevelConfig::ParseModeName(cmd.mode));
     if (cmd.level > 0) levels->SetCurrentLevel(cmd.level);
@@ -190,6 +194,8 @@ void AddRunStatus(platform::Engine& engine, RunResult& run) {
                   [] { return LevelManager::Instance ? LevelManager::Instance->GetCurrentLevelNumber() : 0; });
   StatusLine::Add("soulsCollected", [] { return Chest::levelSoulsCollected(); });
   StatusLine::Add("chestsOpened", [] { return Chest::levelChestsOpened(); });
+  StatusLine::Add("secondChances", [] { return OutOfTimePopUpController::secondChancesBought(); });
+  StatusLine::Add("goldSpent", [] { return MoneyManager::Instance ? MoneyManager::Instance->goldSpent() : 0; });
   StatusLine::Add("bonusesUsed", [] {
     nlohmann::json used = nlohmann::json::object();
     for (BonusType t : BONUS_TYPES) used[std::string(BonusTypeName(t))] = BonusesManager::bonusesUsedByType().Get(t);

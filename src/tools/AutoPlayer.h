@@ -5,6 +5,8 @@
 // one does better, at a human pace. It uses the bonuses it holds through the HUD's buttons, as a
 // person would: a rewind or a time pause when a chain nears its head, a bomb or a colour bomb
 // into the densest stretch of a chain, a laser along the most balls, a repaint on a full field.
+// When a chain reaches its head it buys the second chance if its gold reaches the price, and
+// gives up otherwise.
 #include "core/BallColor.h"
 #include "core/BonusType.h"
 #include "platform/math/Vec2.h"
@@ -14,6 +16,9 @@
 namespace quorb {
 
 class Ball;
+namespace platform {
+class UiSystem;
+}
 
 class AutoPlayer : public platform::Component {
  public:
@@ -36,6 +41,7 @@ class AutoPlayer : public platform::Component {
   };
   enum class Step { Idle, Pressed, Dragged, ButtonPressed };
 
+  bool AnswerOffer(platform::UiSystem& ui);
   Choice Best(BallColor color) const;
   float Score(const Ball* struck, BallColor color) const;
   // The best aim for the bonus loaded in the gun (a blast's reach or a beam's line).

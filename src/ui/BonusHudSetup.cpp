@@ -19,6 +19,7 @@
 #include "screens/OnGameStateStatusChanger.h"
 #include "ui/StarProgressShower.h"
 #include "ui/TimedBonusShower.h"
+#include "ui/BuyBonusPopupSetup.h"
 #include "ui/UIBonusAppearController.h"
 #include "ui/UIInventoryItemToggle.h"
 #include "ui/UIInventorySelectItemForLevelToggle.h"
@@ -267,6 +268,8 @@ UIInventoryItemToggle* BuildButton(RectTransform* bar, BonusType type, float x, 
   button->showBubble = levelStock;
   button->image = icon;
   if (type == BonusType::ColorBomb) AddColorBombSprites(o, icon);
+  // The permanent stock can be topped up for gold in the level.
+  if (!levelStock) BuyBonusPopupSetup::AddPlus(rt, static_cast<int>(type));
   o->SetActive(true);
   return button;
 }
@@ -403,6 +406,9 @@ void BonusHudSetup::Build(platform::Canvas& canvas) {
   // covers them; a flying icon passes over the bars.
   int index = 0;
   for (RectTransform* rt : {top, clock, bar, picker, flyRect}) rt->transform()->SetSiblingIndex(index++);
+  // The shop lies over all of it, the level's own buttons and the pause panel included (they
+  // stand before it).
+  BuyBonusPopupSetup::Build(root);
 }
 
 }  // namespace quorb

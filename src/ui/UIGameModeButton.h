@@ -5,11 +5,10 @@
 
 namespace quorb {
 
-// The menu's mode choice: each click on the button on the same object switches to the other game
-// mode (each keeps its own current level); the localised label on the object names the mode.
+// The menu's mode button names the chosen mode on its localised label (its click opens the
+// game-mode screen). SwitchMode steps to the other mode (each keeps its own current level).
 class UIGameModeButton : public platform::Component {
  public:
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -20,7 +19,6 @@ class UIGameModeButton : public platform::Component {
  private:
   void ShowMode();
 
-  platform::Subscription clickSubscription;
   platform::Subscription modeSubscription;
 };
 
