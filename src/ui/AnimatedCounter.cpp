@@ -90,10 +90,12 @@ void AnimatedCounter::UpdateCount(int newCount) {
 platform::Routine AnimatedCounter::FlyIn() {
   const int icons = IconsFor(_countForAdd);
   const int step = std::max(1, _countForAdd / icons);
+  _iconsSent = 0;
   for (int i = 0; i < icons && _countForAdd > 0; ++i) {
     const int s = std::min(step, _countForAdd);
     _countForAdd -= s;
     InstantiateIcon(s);
+    ++_iconsSent;
     if (RunsOnRealTime())
       co_await platform::WaitForSecondsRealtime{ICON_INTERVAL};
     else

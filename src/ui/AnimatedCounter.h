@@ -47,6 +47,8 @@ class AnimatedCounter : public platform::Component {
   int pendingToFly() const { return _countForAdd; }
   int valueInFlight() const { return _valueInFlight; }
   int iconsInFlight() const { return static_cast<int>(flights.size()); }
+  // Icons the latest fly-in has sent off.
+  int iconsSent() const { return _iconsSent; }
 
   void Awake() override;
   void OnEnable() override;
@@ -87,6 +89,7 @@ class AnimatedCounter : public platform::Component {
   int _lastValue = 0;
   int _countForAdd = 0;
   int _valueInFlight = 0;
+  int _iconsSent = 0;
   bool _initialized = false;
   bool _waitingForStart = false;
   platform::TweenHandle tweener;       // the number's punch

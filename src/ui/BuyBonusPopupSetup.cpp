@@ -38,6 +38,7 @@ void BuyBonusPopupSetup::AddPlus(RectTransform* bonusButton, int bonusType) {
 
 void BuyBonusPopupSetup::Build(RectTransform* root) {
   RectTransform* holder = RectTransform::Create("BuyBonusShop", root);
+  holder->gameObject()->SetActive(false);  // the shop takes its parts when it starts
   holder->Stretch();
   auto* shop = holder->gameObject()->AddComponent<BuyBonusIngameController>();
   shop->bonusSettings = BuyBonusIngameController::DefaultSettings();
@@ -57,7 +58,7 @@ void BuyBonusPopupSetup::Build(RectTransform* root) {
   auto* picture = icon->gameObject()->AddComponent<platform::Image>();
   picture->raycastTarget = false;
   shop->spriteImage = picture;
-  shop->countText = UiWidgets::Caption("Count", popup, {300, 90}, {180, 130}, "", "x3", 64);
+  shop->countText = UiWidgets::Caption("ShopCount", popup, {300, 90}, {180, 130}, "", "x3", 64);
   platform::Text* what = UiWidgets::Caption("Description", popup, {760, 170}, {0, 0}, "bonus_rewind_desc", "", 44);
   what->horizontalOverflow = platform::HorizontalWrapMode::Wrap;
   shop->descriptionText = what->gameObject()->GetComponent<LocalazableUIText>();
@@ -74,7 +75,7 @@ void BuyBonusPopupSetup::Build(RectTransform* root) {
   buyRect->SetAnchoredPosition({0, -270});
   for (platform::Transform* child : buyRect->transform()->Children())
     if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->SetOffsetMin({0, 50});
-  shop->costText = UiWidgets::Caption("Cost", buyRect, {560, 60}, {0, -45}, "", "150", 46);
+  shop->costText = UiWidgets::Caption("ShopCost", buyRect, {560, 60}, {0, -45}, "", "150", 46);
   shop->buttonBuy = buy->GetComponent<platform::Button>();
   platform::Text* refused =
       UiWidgets::Caption(NOT_ENOUGH_GOLD, popup, {800, 70}, {0, -385}, "not_enough_gold", "Not enough gold!", 44);
@@ -83,6 +84,7 @@ void BuyBonusPopupSetup::Build(RectTransform* root) {
   GameObject* close = UiWidgets::Button(CLOSE_BUTTON, popup, {480, 110}, kPlainColor, "close", "Close", 50);
   close->GetComponent<RectTransform>()->SetAnchoredPosition({0, -470});
   shop->buttonClose = close->GetComponent<platform::Button>();
+  holder->gameObject()->SetActive(true);
 }
 
 }  // namespace quorb

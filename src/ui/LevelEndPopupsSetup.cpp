@@ -167,7 +167,7 @@ RectTransform* LevelEndPopupsSetup::BuildSecondChance(RectTransform* root) {
   RectTransform* rewindRect = rewind->GetComponent<RectTransform>();
   for (platform::Transform* child : rewindRect->transform()->Children())  // the label moves up for the price
     if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->SetOffsetMin({0, 50});
-  platform::Text* price = UiWidgets::Caption("Cost", rewindRect, {600, 60}, {0, -45}, "cost_gold", "100 gold", 44);
+  platform::Text* price = UiWidgets::Caption("OfferCost", rewindRect, {600, 60}, {0, -45}, "cost_gold", "100 gold", 44);
   price->color = kGoldColor;
   offer->costText = price->gameObject()->GetComponent<LocalazableUIText>();
   offer->rewindButton = rewind->GetComponent<platform::Button>();

@@ -200,7 +200,7 @@ void LivesScreensSetup::BuildMoreLives(RectTransform* panel, RectTransform* stor
   refillRect->SetAnchoredPosition({0, -150});
   for (platform::Transform* child : refillRect->transform()->Children())
     if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->SetOffsetMin({0, 45});
-  platform::Text* price = UiWidgets::Caption("Cost", refillRect, {600, 60}, {0, -40}, "cost_gold", "100 gold", 40);
+  platform::Text* price = UiWidgets::Caption("RefillCost", refillRect, {600, 60}, {0, -40}, "cost_gold", "100 gold", 40);
   price->color = kGold;
   price->gameObject()->GetComponent<LocalazableUIText>()->SetArgs({std::to_string(LifesManager::REFILL_PRICE)});
   refill->AddComponent<RefillLifesButton>()->moreLifesPanel = panel->gameObject();
