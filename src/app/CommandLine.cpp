@@ -16,6 +16,12 @@ bool ParseNumber(std::string_view text, T& out) {
 
 }  // namespace
 
+bool CommandLine::IsScreenName(std::string_view name) {
+  for (const char* known : SCREENS)
+    if (name == known) return true;
+  return false;
+}
+
 const char* CommandLine::Usage() {
   return "usage: quorb [options]\n"
          "  (no options)          play in a window\n"
@@ -28,6 +34,9 @@ const char* CommandLine::Usage() {
          "  --mode M              game mode: NewOrder or Classic\n"
          "  --level N             start this level of the mode\n"
          "  --autoplay            let the built-in player play\n"
+         "  --screen NAME         open a screen once the game stands (mode, settings, lives,\n"
+         "                        more-lives, second-chance, level-complete, shop); the last\n"
+         "                        four play the level first\n"
          "  --seed S              seed of the random source (repeatable runs)\n"
          "  --data-dir DIR        where progress, settings and the log are kept\n"
          "                        (default $XDG_DATA_HOME/quorb, else ~/.local/share/quorb)\n"
@@ -91,6 +100,11 @@ bool CommandLine::Parse(int argc, char** argv, std::string* error) {
       const char* v = value("--screenshot");
       if (!v) return false;
       screenshot = v;
+    } else if (arg == "--screen") {
+      const char* v = value("--screen");
+      if (!v) return false;
+      if (!IsScreenName(v)) return bad("--screen", v);
+      screen = v;
     } else if (arg == "--size") {
       const char* v = value("--size");
       if (!v) return false;

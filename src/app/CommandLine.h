@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorb {
@@ -19,11 +20,16 @@ struct CommandLine {
   std::string dataDir;
   std::string assetsDir;
   std::string screenshot;         // PNG path
+  std::string screen;             // a screen to open (SCREENS); empty: none
   int width = 540, height = 960;
   std::string executable;
 
   // Returns false with one line in `error` for an unknown flag or a bad value.
   bool Parse(int argc, char** argv, std::string* error);
+  // The screens --screen opens; the ones of a level (from "second-chance" on) start it.
+  static constexpr const char* SCREENS[] = {"mode",           "settings",       "lives", "more-lives",
+                                            "second-chance", "level-complete", "shop"};
+  static bool IsScreenName(std::string_view name);
   static const char* Usage();
 };
 

@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/PlayFieldPorts.h"
+#include "app/ScreenOpener.h"
 #include "bonuses/BonusesSetup.h"
 #include "core/PlayFieldSetup.h"
 #include "platform/log/Log.h"
@@ -144,6 +145,7 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   // The built-in player comes after the play field, so each frame it aims at where the chains
   // stand after that frame's step.
   if (AutoPlayer::enabledForRun) GameObject::Create("AutoPlayer", &scene)->AddComponent<AutoPlayer>();
+  if (!options.screen.empty()) GameObject::Create("ScreenOpener", &scene)->AddComponent<ScreenOpener>()->screen = options.screen;
   // The menu's own play button, the first start button of the screens.
   if (options.pressPlay)
     if (auto* play = screens->gameObject()->GetComponentInChildren<UIStartButton>(true)) play->StartLevel();

@@ -13,6 +13,8 @@ struct GameSceneOptions {
   // Press the menu's play button as soon as the scene stands (a run that names its level, or
   // lets the built-in player play): the current level of the chosen mode starts.
   bool pressPlay = false;
+  // A screen to open once the game stands (ScreenOpener); empty: none.
+  std::string screen;
 };
 
 // The two scenes of a run: a small start scene that hands over to the game scene, which holds

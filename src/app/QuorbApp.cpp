@@ -14,6 +14,7 @@
 #include "app/Runtime.h"
 #include "app/PlayFieldStatus.h"
 #include "app/RunResult.h"
+#include "app/ScreenOpener.h"
 #include "app/StatusLine.h"
 #include "core/GameManager.h"
 #include "bonuses/BonusesManager.h"
@@ -125,7 +126,9 @@ void AddCoreStatus(platform::Engine& engine) {
 
 // A run that names a mode or a level (or lets the built-in player play) makes them the
 // player's current ones and presses play; any other run opens in the menu.
-bool PressesPlay(const CommandLine& cmd) { return cmd.autoplay || cmd.level > 0 || !cmd.mode.empty(); }
+bool PressesPlay(const CommandLine& cmd) {
+  return cmd.autoplay || cmd.level > 0 || !cmd.mode.empty() || ScreenOpener::PlaysALevel(cmd.screen);
+}
 
 // Why the level a run presses play for cannot be played, found before the first frame from the
 // files it reads (the pool settings, the ball table, its record and templates); nothing when it
@@ -160,9 +163,9 @@ std::optional<std::string> StartGame(platform::Engine& engine, const CommandLine
     if (cmd.level > 0) levels->SetCurrentLevel(cmd.level);
   }
   // The templates are registered first: the checks look the level's names up among them.
-  GameScene::Register(engine, GameSceneOptions{PressesPlay(cmd)});
+  GameScene::Register(engine, GameSceneOptions{PressesPlay(cmd), cmd.screen});
   std::optional<std::string> refusal = StartLevelRefusal(cmd);
-  if (refusal) GameScene::Register(engine, GameSceneOptions{false});
+  if (refusal) GameScene::Register(engine, GameSceneOptions{false, cmd.screen});
   engine.LoadScene(GameScene::START_SCENE);
   return refusal;
 }

@@ -45,7 +45,8 @@ void BuyBonusPopupSetup::Build(RectTransform* root) {
   RectTransform* popup = UiWidgets::Panel(POPUP, holder, kShade);
   shop->popupPanel = popup->gameObject();
   RectTransform* box = RectTransform::Create("Box", popup);
-  box->SetSizeDelta({860, 1000});
+  box->SetSizeDelta({860, 1120});
+  box->SetAnchoredPosition({0, -30});
   box->gameObject()->AddComponent<platform::Image>()->sprite = kPanelSprite;
   box->gameObject()->GetComponent<platform::Image>()->color = kBoxColor;
 
@@ -63,9 +64,9 @@ void BuyBonusPopupSetup::Build(RectTransform* root) {
   what->horizontalOverflow = platform::HorizontalWrapMode::Wrap;
   shop->descriptionText = what->gameObject()->GetComponent<LocalazableUIText>();
 
-  UiWidgets::Caption("GoldCaption", popup, {400, 70}, {-90, -130}, "gold", "Gold", 46)->alignment =
+  UiWidgets::Caption("GoldCaption", popup, {300, 70}, {-130, -130}, "gold", "Gold", 46)->alignment =
       platform::TextAlign::MiddleRight;
-  platform::Text* gold = UiWidgets::Caption("GoldAmount", popup, {300, 80}, {160, -130}, "", "0", 56);
+  platform::Text* gold = UiWidgets::Caption("GoldAmount", popup, {300, 80}, {190, -130}, "", "0", 56);
   gold->color = kGold;
   gold->alignment = platform::TextAlign::MiddleLeft;
   gold->gameObject()->AddComponent<MoneyUiHolderSimple>()->_text = gold;

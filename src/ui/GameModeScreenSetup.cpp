@@ -28,7 +28,6 @@ using G = GameModeScreenSetup;
 namespace {
 
 constexpr const char* kPanelSprite = "sprites/panel.png";
-constexpr const char* kFrameSprite = "sprites/frame.png";
 const Color kShade{0.02f, 0.03f, 0.06f, 0.9f};
 const Color kNewOrderColor{0.30f, 0.40f, 0.66f, 1};
 const Color kClassicColor{0.62f, 0.38f, 0.22f, 1};
@@ -42,17 +41,21 @@ GameObject* Card(const char* name, RectTransform* panel, float y, GameMode mode,
   rt->SetSizeDelta(kCardSize);
   rt->SetAnchoredPosition({0, y});
   GameObject* o = rt->gameObject();
-  auto* background = o->AddComponent<Image>();
-  background->sprite = kPanelSprite;
-  background->color = mode == GameMode::Classic ? kClassicColor : kNewOrderColor;
+  // A gold rim round the card while it is selected, behind its face.
   RectTransform* frame = RectTransform::Create("Selected", rt);
   frame->Stretch();
-  frame->SetOffsetMin({-12, -12});
-  frame->SetOffsetMax({12, 12});
+  frame->SetOffsetMin({-10, -10});
+  frame->SetOffsetMax({10, 10});
   auto* frameImage = frame->gameObject()->AddComponent<Image>();
-  frameImage->sprite = kFrameSprite;
+  frameImage->sprite = kPanelSprite;
   frameImage->color = kSelected;
   frameImage->raycastTarget = false;
+  RectTransform* face = RectTransform::Create("Face", rt);
+  face->Stretch();
+  auto* background = face->gameObject()->AddComponent<Image>();
+  background->sprite = kPanelSprite;
+  background->color = mode == GameMode::Classic ? kClassicColor : kNewOrderColor;
+  background->raycastTarget = true;  // the press lands on the card
   const bool classic = mode == GameMode::Classic;
   UiWidgets::Caption("Name", rt, {800, 100}, {0, 80}, classic ? "mode_classic" : "mode_neworder",
                      classic ? "Classic" : "New Order", 68);

@@ -39,8 +39,8 @@ const Color kStarFill{1, 0.8f, 0.2f, 1};
 const Color kClear{0, 0, 0, 0};
 constexpr float kStarSlot = 150;
 constexpr float kStarGap = 190;
-constexpr float kStarsY = 210;
-constexpr float kBarY = 70;
+constexpr float kStarsY = 150;
+constexpr float kBarY = 10;
 const Vec2 kBarSize{640, 44};
 
 RectTransform* Rect(const char* name, RectTransform* parent, Vec2 size, Vec2 position) {
@@ -82,7 +82,7 @@ RectTransform* LevelEndPopupsSetup::BuildComplete(const char* name, RectTransfor
   RectTransform* content = RectTransform::Create(COMPLETE_CONTENT, panel);
   content->Stretch();
   popup->root = content->gameObject();
-  RectTransform* box = Rect("Box", content, {900, 1100}, {0, 60});
+  RectTransform* box = Rect("Box", content, {900, 1020}, {0, 110});
   Picture(box, kPanelSprite, kBoxColor);
   UiWidgets::Caption("Title", content, {1000, 160}, {0, 520}, "level_complete", "Level complete!", 96)->color = kTitleColor;
   UiWidgets::Caption("ScoreCaption", content, {900, 80}, {0, 390}, "score", "Score", 48);
@@ -117,7 +117,7 @@ RectTransform* LevelEndPopupsSetup::BuildComplete(const char* name, RectTransfor
     popup->stars[static_cast<std::size_t>(k)] = star->gameObject();
     // Each earned star sets off from under the bar, bigger, and shrinks into its slot.
     RectTransform* flying = Rect(("FlyingStar" + std::to_string(k + 1)).c_str(), content, {kStarSlot, kStarSlot},
-                                 {x * 0.6f, -90});
+                                 {x * 0.6f, -150});
     Picture(flying, kStarSprite, Color::White());
     popup->starsForTake[static_cast<std::size_t>(k)] = flying->gameObject();
   }
@@ -133,8 +133,9 @@ void LevelEndPopupsSetup::AddCompleteButtons(RectTransform* popup, GameObject* n
     if (content) b->transform()->SetParent(content->transform(), false);
     complete->buttons.emplace_back(b);
   }
-  nextLevel->GetComponent<RectTransform>()->SetAnchoredPosition({0, -220});
-  menu->GetComponent<RectTransform>()->SetAnchoredPosition({0, -390});
+  // Above the picker of bonuses to bring, which shows at the bottom of the screen meanwhile.
+  nextLevel->GetComponent<RectTransform>()->SetAnchoredPosition({0, -130});
+  menu->GetComponent<RectTransform>()->SetAnchoredPosition({0, -285});
 }
 
 RectTransform* LevelEndPopupsSetup::BuildSecondChance(RectTransform* root) {
@@ -154,9 +155,9 @@ RectTransform* LevelEndPopupsSetup::BuildSecondChance(RectTransform* root) {
           "The balls have reached the end! Push every chain back and keep playing?", 46);
 
   // The player's gold, in real time: the game's time stands still under the offer.
-  UiWidgets::Caption("GoldCaption", popup, {400, 70}, {-90, 170}, "gold", "Gold", 48)->alignment =
+  UiWidgets::Caption("GoldCaption", popup, {300, 70}, {-130, 170}, "gold", "Gold", 48)->alignment =
       platform::TextAlign::MiddleRight;
-  platform::Text* gold = UiWidgets::Caption("GoldAmount", popup, {300, 80}, {160, 170}, "", "0", 60);
+  platform::Text* gold = UiWidgets::Caption("GoldAmount", popup, {300, 80}, {190, 170}, "", "0", 60);
   gold->color = kGoldColor;
   gold->alignment = platform::TextAlign::MiddleLeft;
   auto* counter = gold->gameObject()->AddComponent<MoneyUiHolderSimple>();

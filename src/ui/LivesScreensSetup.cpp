@@ -43,7 +43,7 @@ const Color kBarColor{0.03f, 0.04f, 0.08f, 0.72f};
 const Color kPlainColor{0.26f, 0.30f, 0.40f, 0.95f};
 const Color kPlayColor{0.22f, 0.62f, 0.42f, 1};
 const Color kRowColor{0.16f, 0.19f, 0.27f, 0.95f};
-const Color kShade{0.02f, 0.03f, 0.06f, 0.86f};
+const Color kShade{0.02f, 0.03f, 0.06f, 0.95f};
 const Color kBadgeColor{0.85f, 0.2f, 0.25f, 1};
 constexpr float kBarHeight = 150;
 constexpr float kIconSize = 80;

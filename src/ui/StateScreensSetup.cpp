@@ -47,6 +47,7 @@ namespace {
 // The chapter's picture shows through the menu; the level-end panels dim the field below.
 const Color kMenuShade{0.02f, 0.03f, 0.08f, 0.45f};
 const Color kEndShade{0.02f, 0.03f, 0.06f, 0.78f};
+const Color kSmallPanelShade{0.02f, 0.03f, 0.06f, 0.95f};  // the small panels hide the menu under them
 const Color kCoverColor{0.03f, 0.04f, 0.08f, 1};
 const Color kPlayColor{0.22f, 0.62f, 0.42f, 1};
 const Color kModeColor{0.30f, 0.40f, 0.66f, 1};
@@ -87,7 +88,7 @@ GameObject* MenuButton(RectTransform* parent, float y) {
 }
 
 RectTransform* BuildOutOfLifes(RectTransform* root, RectTransform* storedLives) {
-  RectTransform* panel = UiWidgets::Panel(S::OUT_OF_LIFES_PANEL, root, kEndShade);
+  RectTransform* panel = UiWidgets::Panel(S::OUT_OF_LIFES_PANEL, root, kSmallPanelShade);
   LivesScreensSetup::BuildMoreLives(panel, storedLives);
   auto* close = Place(UiWidgets::Button("OkButton", panel, S::BUTTON_SIZE, kPlainColor, "ok", "OK", S::BUTTON_FONT_SIZE),
                       -480)

@@ -15,6 +15,8 @@ class UIBuyBonusButton : public platform::Component {
 
   void Awake() override;
   void Click() { OnTryToShowPopUp.Raise(bonusType); }
+  // As a click on such a button would (the developer's screens).
+  static void RequestPopUp(BonusType type) { OnTryToShowPopUp.Raise(type); }
 
  private:
   platform::Subscription clickSubscription;
