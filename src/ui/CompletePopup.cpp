@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bonuses/BonusesManager.h"
+#include "core/GameManager.h"
+#include "core/ports/PlayFieldAnalytics.h"
 #include "platform/audio/AudioHub.h"
+#include "platform/events/Port.h"
+#include "platform/time/Time.h"
+#include "shooter/ActionShoot.h"
 #include "platform/tween/Tween.h"
 #include "progress/LevelManager.h"
 #include "scoring/GroupedNumber.h"
@@ -97,12 +103,29 @@ void CompletePopup::StartAnimation() {
   for (std::size_t k = 0; k < starsForTake.size(); ++k)
     if (GameObject* s = starsForTake[k].Get()) s->SetActive(starsCoeff >= STAR_THRESHOLDS[k]);
   _currStars = 0;
+  Report();
   if (_currScores <= 0) {
     // Nothing to count: the buttons come as after a count-up.
     UpdateTween(1);
     return;
   }
   mainAnimTweener = Tween::Float(0, 1, animTime, [this](float v) { UpdateTween(v); }).SetUpdate(true).SetLink(gameObject());
+}
+
+// The level just won (the current level has already moved on to the next one).
+void CompletePopup::Report() {
+  const GameManager* gm = GameManager::Instance;
+  ScoreManager* score = ScoreManager::Instance;
+  const int won = LevelManager::Instance ? LevelManager::Instance->GetCurrentLevelNumber() - 1 : 0;
+  const int levelTime = gm ? static_cast<int>(platform::Time::time() - gm->levelstartTime) : 0;
+  platform::Port<PlayFieldAnalytics>::Get().CustomEvent(
+      "level_complete", {{"level", std::to_string(won)},
+                         {"score", std::to_string(_currScores)},
+                         {"combo", std::to_string(gm ? gm->totalComboPerLevel() : 0)},
+                         {"stars", std::to_string(score ? score->GetStarsCountFromTotalBalls() : 0)},
+                         {"bonuses_used", std::to_string(BonusesManager::UsedBonuses())},
+                         {"level_time", std::to_string(levelTime)},
+                         {"shoot_count", std::to_string(ActionShoot::ShootCount)}});
 }
 
 void CompletePopup::UpdateTween(float value) {

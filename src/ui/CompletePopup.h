@@ -5,7 +5,8 @@
 // (the count pauses during the flight), then the buttons scale in. From level 4 on, a skip
 // finishes all of it at once; so does losing the app's focus or quitting, so that what the
 // player earned is on screen and booked whatever happens next. A level won with a score of 0
-// shows 0 and no star, and its buttons come as for any other.
+// shows 0 and no star, and its buttons come as for any other. As the count starts, the won
+// level goes to analytics ("level_complete").
 #include <array>
 #include <vector>
 
@@ -61,6 +62,8 @@ class CompletePopup : public platform::Component {
 
  private:
   void ResetView();
+  // The analytics event of the won level, as the count starts.
+  void Report();
   void FlyStar(int k);
   void LandStar(int k);
   void ShowButtons();

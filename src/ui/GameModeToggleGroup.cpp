@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/ports/PlayFieldAnalytics.h"
 #include "levels/LevelConfig.h"
+#include "platform/events/Port.h"
 #include "platform/log/Log.h"
 #include "progress/GameProgressManager.h"
 #include "progress/LevelManager.h"
@@ -34,6 +36,8 @@ void GameModeToggleGroup::TryApplyCurrentGameMode() {
   if (platform::GameObject* p = panel.Get()) p->SetActive(false);
   if (levels->GetCurrentLevelNumber() <= START_AT_ONCE_UP_TO_LEVEL && GameProgressManager::Instance)
     GameProgressManager::Instance->LoadCurrentLevel();
+  platform::Port<PlayFieldAnalytics>::Get().CustomEvent(
+      "switch_game_mode", {{"Switch_game_mode:" + std::string(LevelConfig::ModeName(selectedGameMode)), "1"}});
 }
 
 }  // namespace quorb

@@ -2,6 +2,7 @@
 
 #include "localization/LocalazableUIText.h"
 #include "platform/scene/GameObject.h"
+#include "presentation/ButtonSound.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -77,6 +78,7 @@ RectTransform* LevelEndPopupsSetup::BuildComplete(const char* name, RectTransfor
   Picture(skip, nullptr, kClear, true);
   skip->gameObject()->AddComponent<platform::Button>()->transition = platform::Selectable::Transition::None;
   skip->gameObject()->AddComponent<UISkipButton>();
+  skip->gameObject()->AddComponent<ButtonSound>();
   popup->skipButton = skip->gameObject();
 
   RectTransform* content = RectTransform::Create(COMPLETE_CONTENT, panel);

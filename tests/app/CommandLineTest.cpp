@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"BadMode", {"--mode", "Arcade"}, false, "--mode"},
                       ParseCase{"BadSize", {"--size", "12"}, false, "--size"},
                       ParseCase{"LevelZero", {"--level", "0"}, false, "--level"},
-                      ParseCase{"TrailingJunkInNumber", {"--seed", "12ab"}, false, "--seed"}),
+                      ParseCase{"TrailingJunkInNumber", {"--seed", "12ab"}, false, "--seed"},
+                      ParseCase{"Screen", {"--screenshot", "a.png", "--screen", "second-chance"}, true, ""},
+                      ParseCase{"UnknownScreen", {"--screen", "credits"}, false, "--screen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, KeepsTheValues) {

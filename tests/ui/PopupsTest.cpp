@@ -18,6 +18,8 @@
 #include "core/Ball.h"
 #include "core/GameManager.h"
 #include "core/PlayFieldSetup.h"
+#include "core/ports/PlayFieldAnalytics.h"
+#include "platform/events/Port.h"
 #include "localization/LocalizationController.h"
 #include "platform/app/Assets.h"
 #include "platform/audio/AudioHub.h"
@@ -75,8 +77,23 @@ GameObject* FindIn(platform::Transform* under, std::string_view name) {
   return nullptr;
 }
 
+// The analytics events the screens send.
+struct AnalyticsRecorder : PlayFieldAnalytics {
+  std::vector<std::pair<std::string, AnalyticsContents>> events;
+  void CustomEvent(std::string_view name, const AnalyticsContents& contents) override {
+    events.emplace_back(std::string(name), contents);
+  }
+  const AnalyticsContents* Last(std::string_view name) const {
+    for (auto it = events.rbegin(); it != events.rend(); ++it)
+      if (it->first == name) return &it->second;
+    return nullptr;
+  }
+};
+
 class PopupsTest : public ::testing::Test {
  protected:
+  AnalyticsRecorder analytics;
+  platform::Port<PlayFieldAnalytics>::Registration analyticsAnswer{analytics};
   TempFolder folder;
   ManualClock clock;
   std::optional<LevelManager> levels;
@@ -314,6 +331,11 @@ TEST_F(PopupsTest, TheCompletePopupCountsUpThenFliesItsStarsAndShowsItsButtons) 
   EXPECT_EQ(SlotStarsShown(), ScoreManager::Instance->GetStarsCountFromTotalBalls());
   EXPECT_FALSE(Shown(L::COMPLETE_SKIP));
   EXPECT_EQ(Find(StateScreensSetup::NEXT_LEVEL_BUTTON)->transform()->localScale().x, 1.0f);
+  const auto* report = analytics.Last("level_complete");
+  ASSERT_TRUE(report) << "sent as the count starts";
+  ASSERT_EQ(report->size(), 7u);
+  EXPECT_EQ((*report)[0], (std::pair<std::string, std::string>{"level", "1"})) << "the level won, not the next one";
+  EXPECT_EQ((*report)[1], (std::pair<std::string, std::string>{"score", std::to_string(score)}));
 }
 
 // A skip from level 4 on, and a lost focus on any level, finish the wait, the count, the star
@@ -551,6 +573,9 @@ TEST_F(PopupsTest, AModeSwitchWithAndWithoutFreeSwitches) {
     EXPECT_FALSE(PlayFieldSetup::LevelInPlay()) << "on level 7 it only closes";
     EXPECT_EQ(levels->freeGameModeSwitch, free);
     EXPECT_EQ(money->MoneyAmount(), 500);
+    ASSERT_TRUE(analytics.Last("switch_game_mode"));
+    EXPECT_EQ(*analytics.Last("switch_game_mode"),
+              (PlayFieldAnalytics::AnalyticsContents{{"Switch_game_mode:Classic", "1"}}));
     EXPECT_TRUE(Shown("ModeLine_Classic")) << "the menu is styled by the mode";
     EXPECT_FALSE(Shown("ModeLine_NewOrder"));
   }
