@@ -27,8 +27,8 @@ struct CommandLine {
   // Returns false with one line in `error` for an unknown flag or a bad value.
   bool Parse(int argc, char** argv, std::string* error);
   // The screens --screen opens; the ones of a level (from "second-chance" on) start it.
-  static constexpr const char* SCREENS[] = {"mode",           "settings",       "lives", "more-lives",
-                                            "second-chance", "level-complete", "shop"};
+  static constexpr const char* SCREENS[] = {"menu",          "mode",           "settings", "lives",
+                                            "more-lives",    "second-chance", "level-complete", "shop"};
   static bool IsScreenName(std::string_view name);
   static const char* Usage();
 };

@@ -56,6 +56,7 @@ bool ScreenOpener::Open() {
   }
   // A new player's first choice of mode would cover the others.
   if (GameObject* modes = FindUnder(canvas->transform(), GameModeScreenSetup::SCREEN)) modes->SetActive(false);
+  if (screen == "menu") return true;  // the menu itself, without the first choice of mode
   if (screen == "settings") return show(StateScreensSetup::SETTINGS_PANEL);
   if (screen == "lives") return show(LivesScreensSetup::STORED_LIVES_SCREEN);
   if (screen == "more-lives") return show(StateScreensSetup::OUT_OF_LIFES_PANEL);

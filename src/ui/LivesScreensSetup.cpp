@@ -146,9 +146,9 @@ void LivesScreensSetup::BuildTopBar(RectTransform* menu, RectTransform* moreLive
   auto* sign = heart->gameObject()->AddComponent<UiInfinityLifesCooldown>();
   sign->normalObj = count->gameObject();
   sign->infinityObj = infinity->gameObject();
-  RectTransform* timer = At(LIVES_TIMER, bar, {1, 0.5f}, {-170, 0}, {180, 80});
+  RectTransform* timer = At(LIVES_TIMER, bar, {1, 0.5f}, {-150, 0}, {170, 80});
   auto* cooldown = timer->gameObject()->AddComponent<UICooldownLifes>();
-  cooldown->text = TextIn(timer, "", 40, UiWidgets::LABEL_COLOR);
+  cooldown->text = TextIn(timer, "", 36, UiWidgets::LABEL_COLOR);
   GameObject* more = UiWidgets::Button(MORE_LIVES_BUTTON, bar, {110, 110}, kPlayColor, "", "+", 72);
   RectTransform* moreRect = more->GetComponent<RectTransform>();
   moreRect->SetAnchors({1, 0.5f}, {1, 0.5f});

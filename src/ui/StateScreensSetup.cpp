@@ -103,23 +103,23 @@ void BuildMainMenu(RectTransform* root, GameObject* holder, GameObject* outOfLif
                    RectTransform* storedLives) {
   RectTransform* menu = UiWidgets::Panel(S::MAIN_MENU, root, kMenuShade);
   LivesScreensSetup::BuildTopBar(menu, outOfLifes->GetComponent<RectTransform>(), storedLives);
-  Title(menu, 600, "", "Quorb", 180);
-  platform::Text* level = UiWidgets::Caption("LevelNumber", menu, kTextSize, {0, 420}, "level_number", "Level 1", 72);
+  Title(menu, 620, "", "Quorb", 180);
+  platform::Text* level = UiWidgets::Caption("LevelNumber", menu, kTextSize, {0, 450}, "level_number", "Level 1", 72);
   level->gameObject()->AddComponent<LevelNumberText>();
-  GameObject* play = Place(UiWidgets::Button(S::PLAY_BUTTON, menu, S::WIDE_BUTTON_SIZE, kPlayColor, "play", "Play", 72), 240);
+  GameObject* play = Place(UiWidgets::Button(S::PLAY_BUTTON, menu, S::WIDE_BUTTON_SIZE, kPlayColor, "play", "Play", 72), 290);
   play->AddComponent<UIStartButton>()->outOfLifesScreen = outOfLifes;
-  UiWidgets::Caption("GameModeCaption", menu, kTextSize, {0, 100}, "game_mode", "Game mode", 44);
+  UiWidgets::Caption("GameModeCaption", menu, kTextSize, {0, 150}, "game_mode", "Game mode", 44);
   GameObject* mode = Place(UiWidgets::Button(S::MODE_BUTTON, menu, S::BUTTON_SIZE, kModeColor, "mode_neworder",
                                              "New Order", S::BUTTON_FONT_SIZE),
-                           20);
+                           70);
   mode->AddComponent<UIGameModeButton>();
   mode->AddComponent<UIButtonShowGameModeSelectScreen>();
-  GameModeScreenSetup::StyleByMode(mode, menu, -85);
+  GameModeScreenSetup::StyleByMode(mode, menu, -35);
   GameObject* settingsButton = Place(
       UiWidgets::Button(S::SETTINGS_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "settings", "Settings", S::BUTTON_FONT_SIZE),
-      -200);
+      -150);
   settingsButton->AddComponent<UIShowPanelButton>()->panel = settings;
-  Place(UiWidgets::Button(S::QUIT_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "quit", "Quit", S::BUTTON_FONT_SIZE), -340)
+  Place(UiWidgets::Button(S::QUIT_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "quit", "Quit", S::BUTTON_FONT_SIZE), -290)
       ->AddComponent<GameShell>();
   ShowIn(holder, menu->gameObject(), {GameState::Menu});
 }
@@ -157,6 +157,8 @@ void RaisePicker(platform::Scene& scene, RectTransform* root) {
     open.pop_back();
     if (t->gameObject()->name == BonusHudSetup::BONUS_PICKER) {
       t->SetParent(root->transform(), false);
+      // Its switch shows it from the next change of state on; the game starts in the menu.
+      if (GameManager::currGameState() == GameState::Menu) t->gameObject()->SetActive(true);
       return;
     }
     for (platform::Transform* child : t->Children()) open.push_back(child);
