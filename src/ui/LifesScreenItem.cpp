@@ -1,6 +1,7 @@
 #include "ui/LifesScreenItem.h"
 
 #include "localization/Lc.h"
+#include "localization/LocalizationController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "progress/LifesManager.h"
@@ -11,11 +12,16 @@ namespace quorb {
 void LifesScreenItem::Awake() {
   if (auto* button = gameObject()->GetComponentInChildren<platform::Button>(true))
     clicked = button->onClick.Subscribe(this, &LifesScreenItem::GetLife);
+  languageChanged = LocalizationController::onOnLocalizationLoad.Subscribe([this] { ShowSource(); });
+}
+
+void LifesScreenItem::ShowSource() {
+  if (platform::Text* t = sourceText.Get()) t->text = Lc::Tr("from") + ": " + Lc::Tr(Source.empty() ? "stored_lives" : Source);
 }
 
 void LifesScreenItem::SetSource(const std::string& source) {
   Source = source;
-  if (platform::Text* t = sourceText.Get()) t->text = Lc::Tr("from") + ": " + Lc::Tr(source.empty() ? "stored_lives" : source);
+  ShowSource();
   currCount = 1;
   if (platform::Text* t = countText.Get()) t->text = "1";
 }

@@ -8,8 +8,8 @@
 
 namespace quorb {
 
-// One row of the stored-lives screen: where its lives came from, how many, and the button that
-// takes one.
+// One row of the stored-lives screen: where its lives came from (in the current language), how
+// many, and the button that takes one.
 class LifesScreenItem : public platform::Component {
  public:
   platform::Handle<platform::Text> sourceText;
@@ -23,7 +23,10 @@ class LifesScreenItem : public platform::Component {
   void GetLife();
 
  private:
+  void ShowSource();
+
   platform::Subscription clicked;
+  platform::Subscription languageChanged;
 };
 
 }  // namespace quorb

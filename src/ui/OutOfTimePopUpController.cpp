@@ -32,12 +32,17 @@ void OutOfTimePopUpController::OnDestroy() {
 }
 
 void OutOfTimePopUpController::OnGameStateChanged(GameState, GameState current) {
-  if (current == GameState::LevelStarting) enableCount = 0;
+  if (current == GameState::LevelStarting) {
+    enableCount = 0;
+    answered = true;
+  }
 }
 
 void OutOfTimePopUpController::OnEnable() {
   platform::Time::SetTimeScale(0);
-  ++enableCount;
+  // An offer closed unanswered (a pause closes it) comes back at its price.
+  if (answered || enableCount == 0) ++enableCount;
+  answered = false;
   cost = COST_STEP * enableCount;
   if (LocalazableUIText* t = costText.Get()) t->SetArgs({std::to_string(cost)});
   ShowAffordable();
@@ -76,6 +81,7 @@ void OutOfTimePopUpController::TryRewind() {
   // Refused: the gold counters flash, and the offer stays.
   if (!MoneyManager::Instance || !MoneyManager::Instance->TryToSpendMoney(cost)) return;
   ++_bought;
+  answered = true;
   if (GameManager* gm = GameManager::Instance) gm->RewindAllLines();
   platform::Time::SetTimeScale(1);
   if (platform::GameObject* p = mainPanel.Get()) p->SetActive(false);
@@ -83,6 +89,7 @@ void OutOfTimePopUpController::TryRewind() {
 
 void OutOfTimePopUpController::CloseAndAllowLoose() {
   ++_declined;
+  answered = true;
   GameManager::CanLose = true;
   if (platform::GameObject* p = mainPanel.Get()) p->SetActive(false);
 }

@@ -3,7 +3,8 @@
 // pays gold to push every chain back and play on, or gives up and lets the level be lost; the
 // game's time stands still while it is open. Each offer in a level costs 100 gold more than the
 // last (100, 200, …); a new level starts again at 100. The player can hide the offer to look at
-// the field and bring it back.
+// the field and bring it back. An offer that closes unanswered (a pause closes it) comes back at
+// the same price.
 //
 // It sits on the second-chance panel itself (its `mainPanel`), which the screens' manager opens
 // and every change of state closes.
@@ -61,6 +62,7 @@ class OutOfTimePopUpController : public platform::Component {
   void OnGameStateChanged(GameState previous, GameState current);
   void ShowAffordable();
 
+  bool answered = true;  // the last offer was bought or declined
   static inline int _bought = 0;
   static inline int _declined = 0;
   platform::Subscription stateChanged;

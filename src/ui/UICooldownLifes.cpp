@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "localization/Lc.h"
+#include "localization/LocalizationController.h"
 #include "platform/scene/GameObject.h"
 #include "progress/LifesManager.h"
 
@@ -30,6 +31,10 @@ std::string UICooldownLifes::HoursMinutesSeconds(std::int64_t seconds) {
 void UICooldownLifes::Start() {
   if (!text.Get()) text = gameObject()->GetComponent<platform::Text>();
   defaultText = Lc::Tr("full");
+  languageChanged = LocalizationController::onOnLocalizationLoad.Subscribe([this] {
+    defaultText = Lc::Tr("full");
+    shown = -2;  // written again in the new language
+  });
 }
 
 void UICooldownLifes::Update() {

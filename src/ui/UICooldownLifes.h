@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/events/Subscription.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/Text.h"
@@ -27,6 +28,7 @@ class UICooldownLifes : public platform::Component {
  private:
   std::string defaultText;
   std::int64_t shown = -2;  // seconds last written; -1: the default text
+  platform::Subscription languageChanged;
 };
 
 }  // namespace quorb

@@ -266,6 +266,13 @@ TEST_F(PopupsTest, TheOfferCanBeHiddenToLookAtTheFieldAndItsPriceStartsAgainInTh
   EXPECT_EQ(platform::Time::timeScale(), 0.0f) << "looking does not let the field move";
   Press(L::BACK_TO_OFFER_BUTTON);
   EXPECT_TRUE(Shown(L::SECOND_CHANCE_POPUP));
+  // A pause closes the offer unanswered; it comes back after the pause at the same price.
+  GameManager::SetCurrGameState(GameState::Pause);
+  EXPECT_FALSE(OfferOpen());
+  EXPECT_EQ(platform::Time::timeScale(), 0.0f) << "the pause keeps the field still";
+  GameManager::SetCurrGameState(GameState::InGame);
+  RunToTheOffer();
+  EXPECT_EQ(TextOf("OfferCost"), "100 gold");
   Press(L::REWIND_BUTTON);
   EXPECT_EQ(money->MoneyAmount(), 900);
 
