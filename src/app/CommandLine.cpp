@@ -27,7 +27,7 @@ const char* CommandLine::Usage() {
          "  --fullscreen          open the window full screen\n"
          "  --mode M              game mode: NewOrder or Classic\n"
          "  --level N             start this level of the mode\n"
-         "  --autoplay            let the built-in player play\n"
+         "  --autoplay, --bot     let the built-in player play\n"
          "  --seed S              seed of the random source (repeatable runs)\n"
          "  --data-dir DIR        where progress, settings and the log are kept\n"
          "                        (default $XDG_DATA_HOME/quorb, else ~/.local/share/quorb)\n"
@@ -56,7 +56,7 @@ bool CommandLine::Parse(int argc, char** argv, std::string* error) {
       help = true;
     } else if (arg == "--headless") {
       headless = true;
-    } else if (arg == "--autoplay") {
+    } else if (arg == "--autoplay" || arg == "--bot") {
       autoplay = true;
     } else if (arg == "--fullscreen") {
       fullscreen = true;
