@@ -1,0 +1,38 @@
+#pragma once
+// Puts the two reward chests on the home screen and the chest screen over it: the star chest
+// (its counter of stars towards 20, then "Open") and the level chest (the level that opens it,
+// then "Open") side by side under the menu's buttons, and the full-screen opening with its three
+// reward slots, the skip and the claim button. The chests' own logic (RewardsSetup) runs while
+// the home screen is up, so stars earned elsewhere fly in when the player gets back to it.
+//
+// StateScreensSetup calls HomeChestsSetup::Build(root, holder) once the main menu stands.
+#include "platform/math/Vec2.h"
+
+namespace quorb {
+
+namespace platform {
+class GameObject;
+class RectTransform;
+}  // namespace platform
+
+class HomeChestsSetup {
+ public:
+  static constexpr const char* STAR_CHEST_BUTTON = "StarChestButton";
+  static constexpr const char* LEVEL_CHEST_BUTTON = "LevelChestButton";
+  static constexpr const char* STAR_COUNTER = "StarCounter";
+  static constexpr const char* REACH_LEVEL_TEXT = "ReachLevelText";
+  static constexpr const char* CHEST_SCREEN = "ChestScreen";
+  static constexpr const char* CLAIM_BUTTON = "ClaimButton";
+  static constexpr const char* REWARD_ITEM = "RewardItem";  // followed by 0, 1, 2
+
+  // Sizes and places in the 1080x1920 reference canvas, from the home screen's centre.
+  static constexpr platform::Vec2 CARD_SIZE{440, 330};
+  static constexpr float CARD_X = 250;
+  static constexpr float CARD_Y = -770;
+
+  // `root` is the screens' canvas, `holder` its object that stays active; the home screen is the
+  // root's child named StateScreensSetup::MAIN_MENU.
+  static void Build(platform::RectTransform* root, platform::GameObject* holder);
+};
+
+}  // namespace quorb
