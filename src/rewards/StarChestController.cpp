@@ -48,7 +48,7 @@ void StarChestController::OpenStarsChest() {
 void StarChestController::UpdateCount(int stars) {
   if (!_initialized) return;
   _countForAddWithStars = stars;
-  if (isActiveAndEnabled()) {
+  if (isActiveAndEnabled() && _counterShown) {
     StopRoutine(mainRoutine);
     mainRoutine = StartRoutine(StarRoutine());
   } else {
@@ -125,10 +125,24 @@ void StarChestController::Awake() {
   saveRegistration = GameDataStorageManager::AddSaveSource(*this);
 }
 
-void StarChestController::OnEnable() {
-  if (_waitingForStart) {
+void StarChestController::SetCounterShown(bool shown) {
+  if (shown == _counterShown) return;
+  _counterShown = shown;
+  if (!shown) {
+    ForseEnd();
+  } else if (_waitingForStart && isActiveAndEnabled()) {
     _waitingForStart = false;
     mainRoutine = StartRoutine(StarRoutine());
+  }
+}
+
+void StarChestController::OnEnable() {
+  if (_waitingForStart) {
+    // Stars sent while it was away set off now, or once the counter shows.
+    if (_counterShown) {
+      _waitingForStart = false;
+      mainRoutine = StartRoutine(StarRoutine());
+    }
   } else {
     _initialized = false;
     // A record from elsewhere may hold more than a chest takes; it counts as a full chest.

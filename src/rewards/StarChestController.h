@@ -50,6 +50,10 @@ class StarChestController : public platform::Component, private SaveSource {
   void UpdateCount(int stars);
   // Books at once every star on its way or yet to set off.
   void ForseEnd();
+  // Whether the counter is on screen (the home screen shows it). While it is not, new stars wait
+  // for it; hiding it books the stars on their way. With no screen behind it, it counts as shown.
+  void SetCounterShown(bool shown);
+  bool counterShown() const { return _counterShown; }
 
   void Awake() override;
   void OnEnable() override;
@@ -71,6 +75,7 @@ class StarChestController : public platform::Component, private SaveSource {
   int _countForAddWithStars = 0;
   bool _initialized = false;
   bool _waitingForStart = false;
+  bool _counterShown = true;
   int _wonLevelStars = 0;
   bool _wonLevelWaiting = false;  // a won level's screen is up; its stars are in _wonLevelStars
   platform::RoutineHandle mainRoutine;

@@ -191,17 +191,11 @@ void HomeChestsSetup::Build(RectTransform* root, GameObject* holder) {
   if (!found) return;
   GameObject* home = found->gameObject();
   RectTransform* menu = home->GetComponent<RectTransform>();
+  // The star chest's counter is this card: until it shows, stars wait for it.
+  if (StarChestController* chests = StarChestController::Instance) chests->SetCounterShown(false);
   BuildStarChest(menu);
   BuildLevelChest(menu);
   BuildChestScreen(root, holder, home);
-  // The chests count and fly their stars while the home screen is up; leaving it books what is
-  // on its way.
-  if (StarChestController* chests = StarChestController::Instance) {
-    auto* onHome = holder->AddComponent<OnGameStateStatusChanger>();
-    onHome->gameStates = {GameState::Menu};
-    onHome->targetObjects = {chests->gameObject()};
-    onHome->ShowItem(GameState::Menu, GameManager::currGameState());
-  }
 }
 
 }  // namespace quorb

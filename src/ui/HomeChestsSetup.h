@@ -2,8 +2,8 @@
 // Puts the two reward chests on the home screen and the chest screen over it: the star chest
 // (its counter of stars towards 20, then "Open") and the level chest (the level that opens it,
 // then "Open") side by side under the menu's buttons, and the full-screen opening with its three
-// reward slots, the skip and the claim button. The chests' own logic (RewardsSetup) runs while
-// the home screen is up, so stars earned elsewhere fly in when the player gets back to it.
+// reward slots, the skip and the claim button. The star chest's counter is its card: stars
+// earned elsewhere wait until the player gets back to the home screen, and fly in there.
 //
 // StateScreensSetup calls HomeChestsSetup::Build(root, holder) once the main menu stands.
 #include "platform/math/Vec2.h"

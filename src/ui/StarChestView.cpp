@@ -35,9 +35,11 @@ void StarChestView::OnEnable() {
   starSetOff = StarChestController::onStarSetOff.Subscribe([this](float seconds) { SetOff(seconds); });
   shownValue = -1;
   Show(StarChestController::Instance ? StarChestController::Instance->lastValue() : 0);
+  if (StarChestController* chest = StarChestController::Instance) chest->SetCounterShown(true);
 }
 
 void StarChestView::OnDisable() {
+  if (StarChestController* chest = StarChestController::Instance) chest->SetCounterShown(false);
   countChanged.Unsubscribe();
   starSetOff.Unsubscribe();
   for (int i = 0; i < MAX_FLYING_STARS; ++i) Land(i);

@@ -192,6 +192,31 @@ TEST_F(RewardChestsTest, AWonLevelsStarsReachTheChestHoweverItsScreenIsLeft) {
   }
 }
 
+// While its counter is off screen (the player is in a level), a won level's stars wait for it:
+// they fly in once it shows, or are booked at once if the game quits first.
+TEST_F(RewardChestsTest, StarsWaitForTheCounterToShow) {
+  for (bool quits : {false, true}) {
+    SCOPED_TRACE(quits ? "the game quits first" : "the counter shows");
+    Start({.stars = 4});
+    stars().SetCounterShown(false);
+    LevelEnds(GameState::LevelComplete, 5000, 1);
+    RunSeconds(3);
+    EXPECT_EQ(stars().lastValue(), 4) << "nothing flies unseen";
+    EXPECT_EQ(stars().pendingStars(), 3);
+    if (quits) {
+      platform::Engine::Current()->ApplicationQuit();
+      EXPECT_EQ(OnDisk().chestStarsCount, 7);
+    } else {
+      stars().SetCounterShown(true);
+      RunSeconds(0.1f);
+      EXPECT_EQ(stars().lastValue(), 4) << "they fly in";
+      RunSeconds(3);
+    }
+    EXPECT_EQ(stars().lastValue(), 7);
+    EXPECT_EQ(stars().pendingStars() + stars().starsInFlight(), 0);
+  }
+}
+
 // The reward chests' bonuses and lives, as the bonus manager and the lives screen would take them.
 struct Recorder : PermanentBonusStock, LivesStorage {
   std::map<BonusType, int> bonuses;

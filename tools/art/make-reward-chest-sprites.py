@@ -94,6 +94,8 @@ def shade(colour, k):
 
 
 GOLD = (1.0, 0.78, 0.22)
+OPEN_LID = [(-0.8, 0.06), (0.8, 0.06), (0.62, 0.66), (-0.62, 0.66)]
+OPEN_LID_INNER = [(-0.72, 0.1), (0.72, 0.1), (0.57, 0.6), (-0.57, 0.6)]
 DARK = (0.08, 0.06, 0.1)
 
 
@@ -111,7 +113,8 @@ def chest(body, trim, emblem, opened):
             glow = max(0.0, 1 - d) ** 1.5
         # Outline.
         body_out = in_box(u, v, 0, -0.35, 0.8, 0.45, 0.08)
-        lid_out = in_box(u, v, 0, 0.28, 0.8, 0.26, 0.2) if not opened else in_box(u, v, 0, 0.62, 0.72, 0.16, 0.1)
+        # Open, the lid stands thrown back from the hinge: its inner side, narrowing upwards.
+        lid_out = in_box(u, v, 0, 0.28, 0.8, 0.26, 0.2) if not opened else in_poly(OPEN_LID, u, v)
         if not (body_out or lid_out):
             if glow > 0:
                 return (1, 0.95, 0.6, glow * 0.9)
@@ -119,11 +122,13 @@ def chest(body, trim, emblem, opened):
         if body_out and not in_box(u, v, 0, -0.35, 0.74, 0.39, 0.05):
             return (*DARK, 1)
         if lid_out and not body_out:
-            inner = in_box(u, v, 0, 0.28, 0.74, 0.2, 0.15) if not opened else in_box(u, v, 0, 0.62, 0.66, 0.1, 0.06)
+            inner = in_box(u, v, 0, 0.28, 0.74, 0.2, 0.15) if not opened else in_poly(OPEN_LID_INNER, u, v)
             if not inner:
                 return (*DARK, 1)
             if opened:
-                return shade(body, 0.55 + 0.3 * (v - 0.52) / 0.2)
+                if abs(u) < 0.08 * (1 + (0.62 - v)):
+                    return shade(trim, 0.8)
+                return shade(body, 0.45 + 0.4 * (v - 0.1))
             if abs(u) < 0.1 or abs(u) > 0.56 and abs(u) < 0.66:
                 return shade(trim, 1.0 + 0.25 * v)
             return shade(body, 0.85 + 0.5 * (v - 0.1))
