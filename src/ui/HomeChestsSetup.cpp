@@ -75,7 +75,11 @@ Image* Picture(const char* name, RectTransform* parent, Vec2 size, Vec2 position
 // is the chest's button.
 RectTransform* Card(const char* name, RectTransform* menu, float x, const char* titleKey, const char* title,
                     int chestId) {
-  RectTransform* card = Rect(name, menu, H::CARD_SIZE, {x, H::CARD_Y});
+  // Held to the home screen's bottom edge, so a screen shorter than the layout's keeps them whole.
+  RectTransform* card = Rect(name, menu, H::CARD_SIZE, {x, 0});
+  card->SetAnchors({0.5f, 0}, {0.5f, 0});
+  card->SetPivot({0.5f, 0});
+  card->SetAnchoredPosition({x, H::CARD_BOTTOM});
   GameObject* o = card->gameObject();
   o->SetActive(false);  // its view starts once it is wired
   o->AddComponent<Image>()->color = kCardColor;

@@ -25,10 +25,11 @@ class HomeChestsSetup {
   static constexpr const char* CLAIM_BUTTON = "ClaimButton";
   static constexpr const char* REWARD_ITEM = "RewardItem";  // followed by 0, 1, 2
 
-  // Sizes and places in the 1080x1920 reference canvas, from the home screen's centre.
+  // Sizes and places in the 1080x1920 reference canvas: the cards stand side by side, CARD_X off
+  // the centre line, CARD_BOTTOM above the home screen's bottom edge.
   static constexpr platform::Vec2 CARD_SIZE{440, 330};
   static constexpr float CARD_X = 250;
-  static constexpr float CARD_Y = -770;
+  static constexpr float CARD_BOTTOM = 28;
 
   // `root` is the screens' canvas, `holder` its object that stays active; the home screen is the
   // root's child named StateScreensSetup::MAIN_MENU.

@@ -35,6 +35,7 @@
 #include "rewards/StarChestController.h"
 #include "ui/ChestOpeningView.h"
 #include "ui/HomeChestsSetup.h"
+#include "ui/StarChestView.h"
 #include "ui/StateScreensSetup.h"
 
 namespace quorb::testing {
@@ -330,6 +331,25 @@ TEST_F(HomeChestsTest, TheRewardsAreGrantedAtOnceHoweverTheOpeningEnds) {
       granted("after the claim");
     }
   }
+}
+
+// Stars sent to the chest fly in over its card one after another; the counter counts each as it
+// lands, and the card turns to Open when the last one fills it.
+TEST_F(HomeChestsTest, StarsFlyIntoTheCounterOnTheHomeScreen) {
+  Launch({.stars = 17});
+  StarChestController::Instance->UpdateCount(3);
+  RunSeconds(0.1f);
+  GameObject* card = Find(H::STAR_CHEST_BUTTON);
+  const StarChestView* view = card->GetComponent<StarChestView>();
+  EXPECT_EQ(view->flyingStars(), 1);
+  RunSeconds(StarChestController::STAR_INTERVAL * 2);
+  EXPECT_EQ(view->flyingStars(), 3) << "one sets off every half second";
+  EXPECT_EQ(TextOf(H::STAR_CHEST_BUTTON, H::STAR_COUNTER), "17 / 20");
+  RunSeconds(StarChestController::STAR_FLIGHT_MAX + StarChestController::STAR_INTERVAL * 2);
+  EXPECT_EQ(view->flyingStars(), 0);
+  EXPECT_TRUE(OpenTitleShown(H::STAR_CHEST_BUTTON));
+  EXPECT_TRUE(Usable(H::STAR_CHEST_BUTTON));
+  EXPECT_EQ(OnDisk().chestStarsCount, 20);
 }
 
 TEST_F(HomeChestsTest, TheChestsSpeakThePlayersLanguage) {
