@@ -134,6 +134,7 @@ void BuildLevelChest(RectTransform* menu) {
 void BuildChestScreen(RectTransform* root, GameObject* holder, GameObject* home) {
   RectTransform* panel = UiWidgets::Panel(H::CHEST_SCREEN, root, kScreenShade);
   panel->gameObject()->AddComponent<platform::Button>();
+  panel->gameObject()->AddComponent<ButtonSound>();
   platform::Text* title = UiWidgets::Caption("Title", panel, {1000, 160}, {0, 640}, "chest_rewards", "Your rewards", 84);
   title->color = kTitleColor;
   // The view stands on its own object, which stays active, so it hears every opening.
