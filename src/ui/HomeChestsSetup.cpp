@@ -16,6 +16,7 @@
 #include "ui/ChestOpeningView.h"
 #include "ui/QuorbChestView.h"
 #include "ui/StarChestView.h"
+#include "ui/UiFitBelow.h"
 #include "ui/StateScreensSetup.h"
 #include "ui/UiWidgets.h"
 
@@ -82,6 +83,7 @@ RectTransform* Card(const char* name, RectTransform* menu, float x, const char* 
   card->SetAnchoredPosition({x, H::CARD_BOTTOM});
   GameObject* o = card->gameObject();
   o->SetActive(false);  // its view starts once it is wired
+  o->AddComponent<UiFitBelow>()->ceiling = H::CARDS_CEILING;
   o->AddComponent<Image>()->color = kCardColor;
   o->AddComponent<platform::Button>();
   o->AddComponent<ButtonSound>();

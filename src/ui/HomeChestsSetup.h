@@ -30,6 +30,8 @@ class HomeChestsSetup {
   static constexpr platform::Vec2 CARD_SIZE{440, 330};
   static constexpr float CARD_X = 250;
   static constexpr float CARD_BOTTOM = 28;
+  // Nothing of them above this line (under the menu's last button): on a short screen they shrink.
+  static constexpr float CARDS_CEILING = -590;
 
   // `root` is the screens' canvas, `holder` its object that stays active; the home screen is the
   // root's child named StateScreensSetup::MAIN_MENU.
