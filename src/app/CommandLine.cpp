@@ -33,7 +33,9 @@ const char* CommandLine::Usage() {
          "  --fullscreen          open the window full screen\n"
          "  --mode M              game mode: NewOrder or Classic\n"
          "  --level N             start this level of the mode\n"
-         "  --autoplay            let the built-in player play\n"
+         "  --autoplay, --bot     let the built-in player play\n"
+         "  --open-chest C        open the home screen's star or level chest at start (C: star or\n"
+         "                        level), when it can be opened\n"
          "  --screen NAME         open a screen once the game stands (menu, mode, settings,\n"
          "                        lives, more-lives, second-chance, level-complete, shop); the last\n"
          "                        three play the level first\n"
@@ -65,7 +67,7 @@ bool CommandLine::Parse(int argc, char** argv, std::string* error) {
       help = true;
     } else if (arg == "--headless") {
       headless = true;
-    } else if (arg == "--autoplay") {
+    } else if (arg == "--autoplay" || arg == "--bot") {
       autoplay = true;
     } else if (arg == "--fullscreen") {
       fullscreen = true;
@@ -88,6 +90,11 @@ bool CommandLine::Parse(int argc, char** argv, std::string* error) {
       const char* v = value("--level");
       if (!v) return false;
       if (!ParseNumber(v, level) || level < 1) return bad("--level", v);
+    } else if (arg == "--open-chest") {
+      const char* v = value("--open-chest");
+      if (!v) return false;
+      if (std::strcmp(v, "star") != 0 && std::strcmp(v, "level") != 0) return bad("--open-chest", v);
+      openChest = v;
     } else if (arg == "--data-dir") {
       const char* v = value("--data-dir");
       if (!v) return false;

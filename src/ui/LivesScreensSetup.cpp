@@ -159,24 +159,25 @@ void LivesScreensSetup::BuildTopBar(RectTransform* menu, RectTransform* moreLive
   RectTransform* full = At("LivesFullText", bar, {1, 0}, {-40, -70}, {700, 70});
   moreButton->text = TextIn(full, "", 44, Color{1, 0.86f, 0.45f, 1}, platform::TextAlign::MiddleRight);
 
-  // The stored lives, under the bar: a heart with the count of lives waiting to be taken.
-  GameObject* stored = UiWidgets::Button(STORED_LIVES_BUTTON, menu, {420, 100}, kPlainColor, "stored_lives",
-                                         "Stored lives", 40);
+  // The stored lives, in the middle of the bar: a heart box with the count of lives waiting.
+  GameObject* stored = UiWidgets::Button(STORED_LIVES_BUTTON, bar, {170, 110}, kPlainColor, "", kHeart, 64);
   RectTransform* storedRect = stored->GetComponent<RectTransform>();
-  storedRect->SetAnchors({1, 1}, {1, 1});
-  storedRect->SetPivot({1, 1});
-  storedRect->SetAnchoredPosition({-30, -kBarHeight - 90});
+  storedRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  storedRect->SetAnchoredPosition({-30, 0});
   for (platform::Transform* child : storedRect->transform()->Children())
-    if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->SetOffsetMax({-90, 0});
+    if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) {
+      rt->SetOffsetMax({-60, 0});
+      if (auto* t = child->gameObject()->GetComponent<platform::Text>()) t->color = kHeartColor;
+    }
   stored->AddComponent<UIShowPanelButton>()->panel = storedLives->gameObject();
-  RectTransform* badge = At("Badge", storedRect, {1, 0.5f}, {-12, 0}, {74, 74});
+  RectTransform* badge = At("Badge", storedRect, {1, 0.5f}, {-8, 0}, {64, 64});
   auto* badgeImage = badge->gameObject()->AddComponent<Image>();
   badgeImage->sprite = kRingSprite;
   badgeImage->color = kBadgeColor;
   badgeImage->raycastTarget = false;
-  RectTransform* badgeCount = At(STORED_LIVES_COUNTER, badge, {0.5f, 0.5f}, {0, 0}, {74, 74});
+  RectTransform* badgeCount = At(STORED_LIVES_COUNTER, badge, {0.5f, 0.5f}, {0, 0}, {64, 64});
   auto* storedCounter = badgeCount->gameObject()->AddComponent<LifesBageUiHolder>();
-  storedCounter->_text = TextIn(badgeCount, "0", 40, Color::White());
+  storedCounter->_text = TextIn(badgeCount, "0", 36, Color::White());
   storedCounter->targetPos = badge;
   storedCounter->iconParent = menu;
   storedCounter->iconTemplate = LIFE_ICON_TEMPLATE;

@@ -21,9 +21,11 @@
 #include "services/GameShell.h"
 #include "screens/UIManager.h"
 #include "ui/BonusHudSetup.h"
+#include "ui/BonusPickerPlacement.h"
 #include "ui/GameModeScreenSetup.h"
 #include "ui/LevelEndPopupsSetup.h"
 #include "ui/LevelHudSetup.h"
+#include "ui/HomeChestsSetup.h"
 #include "ui/LevelNumberText.h"
 #include "ui/LivesScreensSetup.h"
 #include "ui/UIButtonShowGameModeSelectScreen.h"
@@ -103,23 +105,23 @@ void BuildMainMenu(RectTransform* root, GameObject* holder, GameObject* outOfLif
                    RectTransform* storedLives) {
   RectTransform* menu = UiWidgets::Panel(S::MAIN_MENU, root, kMenuShade);
   LivesScreensSetup::BuildTopBar(menu, outOfLifes->GetComponent<RectTransform>(), storedLives);
-  Title(menu, 620, "", "Quorb", 180);
-  platform::Text* level = UiWidgets::Caption("LevelNumber", menu, kTextSize, {0, 450}, "level_number", "Level 1", 72);
+  Title(menu, 650, "", "Quorb", 170);
+  platform::Text* level = UiWidgets::Caption("LevelNumber", menu, kTextSize, {0, 500}, "level_number", "Level 1", 72);
   level->gameObject()->AddComponent<LevelNumberText>();
-  GameObject* play = Place(UiWidgets::Button(S::PLAY_BUTTON, menu, S::WIDE_BUTTON_SIZE, kPlayColor, "play", "Play", 72), 290);
+  GameObject* play = Place(UiWidgets::Button(S::PLAY_BUTTON, menu, S::WIDE_BUTTON_SIZE, kPlayColor, "play", "Play", 72), 360);
   play->AddComponent<UIStartButton>()->outOfLifesScreen = outOfLifes;
-  UiWidgets::Caption("GameModeCaption", menu, kTextSize, {0, 150}, "game_mode", "Game mode", 44);
+  UiWidgets::Caption("GameModeCaption", menu, kTextSize, {0, 235}, "game_mode", "Game mode", 44);
   GameObject* mode = Place(UiWidgets::Button(S::MODE_BUTTON, menu, S::BUTTON_SIZE, kModeColor, "mode_neworder",
                                              "New Order", S::BUTTON_FONT_SIZE),
-                           70);
+                           160);
   mode->AddComponent<UIGameModeButton>();
   mode->AddComponent<UIButtonShowGameModeSelectScreen>();
-  GameModeScreenSetup::StyleByMode(mode, menu, -35);
+  GameModeScreenSetup::StyleByMode(mode, menu, 60);
   GameObject* settingsButton = Place(
       UiWidgets::Button(S::SETTINGS_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "settings", "Settings", S::BUTTON_FONT_SIZE),
-      -150);
+      -60);
   settingsButton->AddComponent<UIShowPanelButton>()->panel = settings;
-  Place(UiWidgets::Button(S::QUIT_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "quit", "Quit", S::BUTTON_FONT_SIZE), -290)
+  Place(UiWidgets::Button(S::QUIT_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "quit", "Quit", S::BUTTON_FONT_SIZE), -195)
       ->AddComponent<GameShell>();
   ShowIn(holder, menu->gameObject(), {GameState::Menu});
 }
@@ -157,8 +159,12 @@ void RaisePicker(platform::Scene& scene, RectTransform* root) {
     open.pop_back();
     if (t->gameObject()->name == BonusHudSetup::BONUS_PICKER) {
       t->SetParent(root->transform(), false);
+      auto* place = t->gameObject()->AddComponent<BonusPickerPlacement>();
+      place->menuBottom = HomeChestsSetup::CARD_BOTTOM + HomeChestsSetup::CARD_SIZE.y + 16;
+      place->otherBottom = t->gameObject()->GetComponent<RectTransform>()->anchoredPosition().y;
       // Its switch shows it from the next change of state on; the game starts in the menu.
       if (GameManager::currGameState() == GameState::Menu) t->gameObject()->SetActive(true);
+      place->Place(GameManager::currGameState());
       return;
     }
     for (platform::Transform* child : t->Children()) open.push_back(child);
@@ -212,6 +218,7 @@ platform::Canvas* StateScreensSetup::Build(platform::Scene& scene) {
   RectTransform* modes = GameModeScreenSetup::Build(root, holder);
   BuildMainMenu(root, holder, outOfLifes->gameObject(), settings->gameObject(), storedLives);
   BuildLevelEnd(root, holder, outOfLifes->gameObject());
+  HomeChestsSetup::Build(root, holder);
   RaisePicker(scene, root);
   RectTransform* secondChance = LevelEndPopupsSetup::BuildSecondChance(root);
   if (UIManager::Instance) UIManager::Instance->secondChancePanel = secondChance->gameObject();
