@@ -218,8 +218,9 @@ platform::Canvas* StateScreensSetup::Build(platform::Scene& scene) {
   RectTransform* modes = GameModeScreenSetup::Build(root, holder);
   BuildMainMenu(root, holder, outOfLifes->gameObject(), settings->gameObject(), storedLives);
   BuildLevelEnd(root, holder, outOfLifes->gameObject());
-  HomeChestsSetup::Build(root, holder);
+  // The picker lies over the menu and its chest cards, the chest screen over the picker.
   RaisePicker(scene, root);
+  HomeChestsSetup::Build(root, holder);
   RectTransform* secondChance = LevelEndPopupsSetup::BuildSecondChance(root);
   if (UIManager::Instance) UIManager::Instance->secondChancePanel = secondChance->gameObject();
   // Drawn last, so over the screen that opened them (the stored lives over the more-lives window).
