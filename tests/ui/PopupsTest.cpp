@@ -345,6 +345,18 @@ TEST_F(PopupsTest, TheCompletePopupCountsUpThenFliesItsStarsAndShowsItsButtons) 
   EXPECT_EQ((*report)[1], (std::pair<std::string, std::string>{"score", std::to_string(score)}));
 }
 
+TEST_F(PopupsTest, BubblesStillToBePaidHoldTheCompletePopupBackLonger) {
+  Launch();
+  Play();
+  BonusesManager::AddItemToLevelInventory(BonusType::TimePause, 1);  // its bubble pays at the win
+  Win();
+  ASSERT_TRUE(RunUntil([] { return In(S::LevelComplete); }, 20));
+  CompletePopup& popup = Complete();
+  RunSeconds(CompletePopup::START_DELAY + 0.5f);
+  EXPECT_FALSE(popup.started()) << "the bubbles are paid first";
+  EXPECT_TRUE(RunUntil([&] { return popup.started(); }, CompletePopup::START_DELAY_FOR_BONUSES - CompletePopup::START_DELAY));
+}
+
 // A skip from level 4 on, and a lost focus on any level, finish the wait, the count, the star
 // flights and the buttons at once; the stars earned are in their slots and booked.
 TEST_F(PopupsTest, TheCompletePopupFinishesAtOnceOnASkipAndOnALostFocus) {
