@@ -2,6 +2,7 @@
 
 #include "app/LevelRelauncher.h"
 #include "app/PlayFieldPorts.h"
+#include "app/ServicesSetup.h"
 #include "app/StartSceneLoader.h"
 #include "core/PlayFieldSetup.h"
 #include "platform/app/Assets.h"
@@ -79,6 +80,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
   BuildCameraAndLight(scene);
   // The answers to the play field's questions stand before anything that asks them.
   GameObject::Create("PlayFieldPorts", &scene)->AddComponent<PlayFieldPorts>();
+  ServicesSetup::Build(scene);
   GameObject* pool = GameObject::Create("PoolManagerHost", &scene);
   pool->SetActive(false);
   auto* pm = pool->AddComponent<Pool::PoolManager>();

@@ -3,6 +3,7 @@
 #include "scoring/ScoreManager.h"
 #include "screens/SkipProvider.h"
 #include "screens/UIManager.h"
+#include "services/CustomAnalytics.h"
 #include "shooter/ActionShoot.h"
 
 namespace quorb {
@@ -12,6 +13,7 @@ void PlayFieldPorts::Awake() {
   screensRegistration.Begin(screens);
   scoreRegistration.Begin(score);
   skipRegistration.Begin(skip);
+  analyticsRegistration.Begin(analytics);
 }
 
 void PlayFieldPorts::OnDestroy() {
@@ -19,6 +21,7 @@ void PlayFieldPorts::OnDestroy() {
   screensRegistration.End();
   scoreRegistration.End();
   skipRegistration.End();
+  analyticsRegistration.End();
 }
 
 int PlayFieldPorts::GunAnswer::ShootCount() const { return ActionShoot::ShootCount; }
@@ -45,6 +48,10 @@ int PlayFieldPorts::ScoreAnswer::LevelScores() const {
 
 void PlayFieldPorts::ScoreAnswer::SetStarsScoresMultiplier(float multiplier) {
   if (ScoreManager::Instance) ScoreManager::Instance->SetStarsScoresMultiplier(multiplier);
+}
+
+void PlayFieldPorts::AnalyticsAnswer::CustomEvent(std::string_view eventName, const AnalyticsContents& contents) {
+  CustomAnalytics::CustomEvent(eventName, contents);
 }
 
 }  // namespace quorb

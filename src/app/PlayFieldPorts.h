@@ -2,9 +2,11 @@
 // Where the game's subsystems answer the play field's questions. One of these stands in the game
 // scene; while it lives, the gun answers for the shots and the screens offer the second chance and
 // skip.
-// The score manager answers for the level's score. Each answer ends with this component, so a scene built again (or a test's scene) starts from
+// The score manager answers for the level's score, and the analytics fan-out takes the play
+// field's reports. Each answer ends with this component, so a scene built again (or a test's scene) starts from
 // the neutral answers.
 #include "core/ports/LevelScore.h"
+#include "core/ports/PlayFieldAnalytics.h"
 #include "core/ports/SecondChancePanel.h"
 #include "core/ports/ShooterLink.h"
 #include "core/ports/SkipSignal.h"
@@ -45,14 +47,22 @@ class PlayFieldPorts : public platform::Component {
     platform::Subscription OnSkip(PortCallback listener) override;
   };
 
+  // The game's analytics fan-out.
+  class AnalyticsAnswer : public PlayFieldAnalytics {
+   public:
+    void CustomEvent(std::string_view eventName, const AnalyticsContents& contents) override;
+  };
+
   GunAnswer gun;
   SkipAnswer skip;
   ScreensAnswer screens;
   ScoreAnswer score;
+  AnalyticsAnswer analytics;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
   platform::Port<LevelScore>::Registration scoreRegistration;
   platform::Port<SkipSignal>::Registration skipRegistration;
+  platform::Port<PlayFieldAnalytics>::Registration analyticsRegistration;
 };
 
 }  // namespace quorb

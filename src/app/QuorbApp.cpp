@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/Runtime.h"
+#include "app/ServiceBackends.h"
 #include "app/PlayFieldStatus.h"
 #include "app/RunResult.h"
 #include "app/StatusLine.h"
@@ -65,12 +66,13 @@ platform::TimeSpan ClockOffset() {
   return platform::TimeSpan::FromMinutes(minutes);
 }
 
-// The managers of the player's saved progress, for the life of a run.
+// The managers of the player's saved progress and the outside services, for the life of a run.
 struct ProgressManagers {
   LocalWallClock clock{ClockOffset()};
   std::optional<LifesManager> lifes;
   std::optional<MoneyManager> money;
   std::optional<GameStatisticsManager> statistics;
+  ServiceBackends services;
 };
 
 // Data folder, log file, content folder and both settings stores: everything a run needs
@@ -94,6 +96,7 @@ bool StartServices(const CommandLine& cmd, std::string* error, ProgressManagers&
   progress.lifes.emplace(progress.clock);
   progress.money.emplace();
   progress.statistics.emplace();
+  progress.services.Start();
   return true;
 }
 

@@ -1,0 +1,19 @@
+#include "app/ServicesSetup.h"
+
+#include "platform/scene/GameObject.h"
+#include "services/EngineAnalyticsBridge.h"
+#include "services/FirstLaunchAnalytics.h"
+#include "services/QuorbAnalytics.h"
+#include "services/ServicesSettings.h"
+
+namespace quorb {
+
+void ServicesSetup::Build(platform::Scene& scene) {
+  const ServicesSettings settings = ServicesSettings::Load();
+  platform::GameObject* analytics = platform::GameObject::Create("Analytics", &scene);
+  analytics->AddComponent<EngineAnalyticsBridge>();
+  analytics->AddComponent<QuorbAnalytics>();
+  analytics->AddComponent<FirstLaunchAnalytics>()->host = settings.installTrackingHost;
+}
+
+}  // namespace quorb

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace quorb::platform {
+class Scene;
+}
+
+namespace quorb {
+
+// Puts the services' components into the game scene: the engine-analytics bridge, the build
+// version for the analytics service, and the first-install request (its host from the build's
+// service settings).
+class ServicesSetup {
+ public:
+  static void Build(platform::Scene& scene);
+};
+
+}  // namespace quorb
