@@ -31,6 +31,7 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/EncryptedSettingsStore.h"
 #include "platform/storage/SettingsStore.h"
@@ -151,6 +152,8 @@ void PrintRunStatus() {
 
 int RunHeadless(CommandLine cmd) {
   if (cmd.frames == 0) cmd.frames = kDefaultHeadlessFrames;
+  // Nobody sits in front of a headless run: a store page it asks for is only logged.
+  platform::UrlOpener::SetLaunching(false);
   Runtime runtime(platform::AudioOutput::None);
   platform::Engine& engine = runtime.engine();
   RunResult run;

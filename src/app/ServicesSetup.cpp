@@ -3,8 +3,11 @@
 #include "platform/scene/GameObject.h"
 #include "services/EngineAnalyticsBridge.h"
 #include "services/FirstLaunchAnalytics.h"
+#include "services/LevelEndReports.h"
+#include "services/NotificationsManager.h"
 #include "services/QuorbAnalytics.h"
 #include "services/ServicesSettings.h"
+#include "ui/ServicesScreensSetup.h"
 
 namespace quorb {
 
@@ -14,6 +17,9 @@ void ServicesSetup::Build(platform::Scene& scene) {
   analytics->AddComponent<EngineAnalyticsBridge>();
   analytics->AddComponent<QuorbAnalytics>();
   analytics->AddComponent<FirstLaunchAnalytics>()->host = settings.installTrackingHost;
+  analytics->AddComponent<LevelEndReports>();
+  platform::GameObject::Create("NotificationsManager", &scene)->AddComponent<NotificationsManager>();
+  ServicesScreensSetup::Build(scene, settings.storePage);
 }
 
 }  // namespace quorb

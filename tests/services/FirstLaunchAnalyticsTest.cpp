@@ -14,7 +14,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/storage/EncryptedSettingsStore.h"
+#include "ServicesTestSupport.h"
 #include "support/LocalHttpsServer.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -22,33 +22,25 @@
 namespace quorb::testing {
 namespace {
 
-using platform::EncryptedSettingsStore;
-
 class FirstLaunchAnalyticsTest : public ::testing::Test {
  protected:
   static constexpr auto kPatience = std::chrono::seconds(20);
 
   TempFolder folder;
+  ScopedSecureStore store{folder};
   LocalHttpsServer server{folder.Path()};
   LogCapture log;
 
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(platform::DataFolder::Init(folder.Path(), &error)) << error;
-    OpenStore();
   }
-  void TearDown() override { EncryptedSettingsStore::Instance().DeleteAll(); }
 
-  // The store as a new start of the app finds it.
-  void OpenStore() {
-    EncryptedSettingsStore::Instance().Open(folder.File(EncryptedSettingsStore::FILE_NAME),
-                                            folder.File(EncryptedSettingsStore::KEY_FILE_NAME));
-  }
-  int FirstLaunchKey() const { return EncryptedSettingsStore::Instance().GetInt(FirstLaunchAnalytics::FIRST_LAUNCH_KEY); }
+  int FirstLaunchKey() const { return store->GetInt(FirstLaunchAnalytics::FIRST_LAUNCH_KEY); }
 
   // One start of the app: the component's first frame, then frames until its request is over.
   void Start(const std::string& host, const std::string& caFile) {
-    OpenStore();
+    store.Reopen();
     platform::Engine engine;
     engine.CreateScene("Game");
     auto* component = platform::GameObject::Create("Analytics")->AddComponent<FirstLaunchAnalytics>();
@@ -86,7 +78,7 @@ TEST_F(FirstLaunchAnalyticsTest, AFailedRequestIsTriedAgainAtTheNextStartAndASuc
   server.SetStatus(200);
   Start(server.Host(), server.CaFile());
   EXPECT_EQ(FirstLaunchKey(), 1);
-  OpenStore();
+  store.Reopen();
   EXPECT_EQ(FirstLaunchKey(), 1) << "kept in the store's file";
 
   Start(server.Host(), server.CaFile());

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/EncryptedSettingsStore.h"
+#include "support/TempFolder.h"
+
 namespace quorb::testing {
 
 inline std::vector<nlohmann::ordered_json> ReadJsonLines(const std::string& path) {
@@ -29,5 +32,25 @@ inline std::vector<std::string> ReadJsonLineTexts(const std::string& path) {
   for (const auto& record : ReadJsonLines(path)) texts.push_back(record.dump());
   return texts;
 }
+
+// The process's encrypted settings store, kept in a folder of the test's own and emptied after.
+class ScopedSecureStore {
+ public:
+  explicit ScopedSecureStore(const TempFolder& folder) : folder(folder) { Reopen(); }
+  ~ScopedSecureStore() { platform::EncryptedSettingsStore::Instance().DeleteAll(); }
+  ScopedSecureStore(const ScopedSecureStore&) = delete;
+  ScopedSecureStore& operator=(const ScopedSecureStore&) = delete;
+
+  // The store as the next start of the app finds it.
+  void Reopen() const {
+    platform::EncryptedSettingsStore::Instance().Open(folder.File(platform::EncryptedSettingsStore::FILE_NAME),
+                                                      folder.File(platform::EncryptedSettingsStore::KEY_FILE_NAME));
+  }
+  platform::EncryptedSettingsStore& operator*() const { return platform::EncryptedSettingsStore::Instance(); }
+  platform::EncryptedSettingsStore* operator->() const { return &platform::EncryptedSettingsStore::Instance(); }
+
+ private:
+  const TempFolder& folder;
+};
 
 }  // namespace quorb::testing
