@@ -2,7 +2,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "levels/GameMode.h"
 
 namespace quorb {
 
@@ -20,7 +23,14 @@ struct CommandLine {
   std::string assetsDir;
   std::string screenshot;         // PNG path
   int width = 540, height = 960;
+  bool sizeGiven = false;
+  std::string record;             // replay file to write; empty: none
+  std::string replay;             // replay file to play back; empty: none
   std::string executable;
+
+  // The level the run starts with: the one asked for, else (when `byDefault`) level 1 of
+  // NewOrder; nothing when none is asked for and none by default.
+  std::optional<std::pair<GameMode, int>> StartLevel(bool byDefault) const;
 
   // Returns false with one line in `error` for an unknown flag or a bad value.
   bool Parse(int argc, char** argv, std::string* error);

@@ -101,7 +101,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
   // field, so each frame it aims at where the chains stand after that frame's step.
   if (AutoPlayer::enabledForRun)
     GameObject::Create("AutoPlayer", &scene)->AddComponent<AutoPlayer>();
-  else
+  else if (relaunchLevels)
     GameObject::Create("LevelRelauncher", &scene)->AddComponent<LevelRelauncher>();
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/RunInputs.h"
 #include "app/Runtime.h"
 #include "app/ServiceBackends.h"
 #include "app/PlayFieldStatus.h"
@@ -69,7 +70,8 @@ platform::TimeSpan ClockOffset() {
 
 // The managers of the player's saved progress and the outside services, for the life of a run.
 struct ProgressManagers {
-  LocalWallClock clock{ClockOffset()};
+  explicit ProgressManagers(platform::TimeSpan clockOffset) : clock(clockOffset) {}
+  LocalWallClock clock;
   std::optional<LifesManager> lifes;
   std::optional<MoneyManager> money;
   std::optional<GameStatisticsManager> statistics;
@@ -113,9 +115,7 @@ void AddCoreStatus(platform::Engine& engine) {
 // `byDefault`) level 1 of NewOrder. Until the menus exist, window and screenshot runs go
 // straight into play.
 void RequestStartLevel(const CommandLine& cmd, bool byDefault) {
-  if (!byDefault && cmd.level == 0 && cmd.mode.empty()) return;
-  const GameMode mode = cmd.mode.empty() ? GameMode::NewOrder : *LevelConfig::ParseModeName(cmd.mode);
-  PlayFieldSetup::RequestLevel(mode, cmd.level > 0 ? cmd.level : 1);
+  if (const auto level = cmd.StartLevel(byDefault)) PlayFieldSetup::RequestLevel(level->first, level->second);
 }
 
 void StartGame(platform::Engine& engine, const CommandLine& cmd, bool levelByDefault) {
@@ -150,7 +150,7 @@ void PrintRunStatus() {
   StatusLine::Clear();
 }
 
-int RunHeadless(CommandLine cmd) {
+int RunHeadless(CommandLine cmd, RunInputs& inputs, const WallClock& clock) {
   if (cmd.frames == 0) cmd.frames = kDefaultHeadlessFrames;
   // Nobody sits in front of a headless run: a store page it asks for is only logged.
   platform::UrlOpener::SetLaunching(false);
@@ -160,10 +160,17 @@ int RunHeadless(CommandLine cmd) {
   AddRunStatus(engine, run);
   // A headless run plays one level, with the bot or without: it ends with it, before a next
   // level could start and hide how this one went.
-  StartGame(engine, cmd, cmd.autoplay);
-  for (int i = 0; i < cmd.frames && !run.ended(); ++i) engine.Frame(kFixedStep);
+  const bool byDefault = inputs.LevelByDefault(cmd.autoplay);
+  std::string error;
+  if (!inputs.Begin(runtime, cmd, cmd.StartLevel(byDefault), clock, true, &error)) return Fail(error);
+  StartGame(engine, cmd, byDefault);
+  for (std::uint64_t i = 0; inputs.Continue(i, static_cast<std::uint64_t>(cmd.frames), run.ended()); ++i) {
+    engine.Frame(inputs.BeforeFrame(i, kFixedStep));
+    inputs.AfterFrame();
+  }
   engine.ApplicationQuit();
   PrintRunStatus();
+  if (!inputs.Finish(&error)) return Fail(error);
   return 0;
 }
 
@@ -185,7 +192,7 @@ int RunScreenshot(CommandLine cmd) {
   return result;
 }
 
-int RunWindow(const CommandLine& cmd) {
+int RunWindow(const CommandLine& cmd, RunInputs& inputs, const WallClock& clock) {
   platform::WindowOptions options;
   options.width = cmd.width;
   options.height = cmd.height;
@@ -198,27 +205,41 @@ int RunWindow(const CommandLine& cmd) {
   platform::Engine& engine = runtime.engine();
   RunResult run;
   AddRunStatus(engine, run);
-  StartGame(engine, cmd, true);
+  const bool byDefault = inputs.LevelByDefault(true);
+  if (!inputs.Begin(runtime, cmd, cmd.StartLevel(byDefault), clock, false, &error)) return Fail(error);
+  StartGame(engine, cmd, byDefault);
   bool running = true;
   std::uint64_t last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (running) {
+  for (std::uint64_t frame = 0; running && inputs.Continue(frame, 0, false); ++frame) {
     window->PollEvents([&](const SDL_Event& e) {
       if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.ApplicationFocus(false);
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.ApplicationFocus(true);
+      // A replay's inputs, focus changes and sizes come from its recording only.
+      if (inputs.Replaying()) return;
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        inputs.Focus(false);
+        engine.ApplicationFocus(false);
+      }
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        inputs.Focus(true);
+        engine.ApplicationFocus(true);
+      }
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        inputs.Size(e.window.data1, e.window.data2);
       platform::Input::HandleSdlEvent(e);
     });
     window->SetFramePacing(platform::Time::targetFrameRate(), platform::Time::vSyncCount());
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const float delta = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
     last = now;
-    engine.Frame(delta);
+    engine.Frame(inputs.BeforeFrame(frame, delta));
+    inputs.AfterFrame();
     window->Swap();
   }
   engine.ApplicationQuit();
   // Closing the window ends the run like a headless one: with how its last level went.
   PrintRunStatus();
+  if (!inputs.Finish(&error)) return Fail(error);
   return 0;
 }
 
@@ -234,11 +255,14 @@ int QuorbApp::Main(int argc, char** argv) {
   }
   // Headless stdout carries the status line for bots; info lines still reach the log file.
   if (cmd.headless) Log::SetStderrLevel(platform::LogLevel::Warning);
-  ProgressManagers progress;
+  RunInputs inputs;
+  if (!inputs.Prepare(cmd, &error)) return Fail(error);
+  ProgressManagers progress(inputs.Replaying() ? inputs.ReplayClockOffset() : ClockOffset());
   if (!StartServices(cmd, &error, progress)) return Fail(error);
-  if (cmd.headless) return RunHeadless(cmd);
+  inputs.AfterServices();
+  if (cmd.headless) return RunHeadless(cmd, inputs, progress.clock);
   if (!cmd.screenshot.empty()) return RunScreenshot(cmd);
-  return RunWindow(cmd);
+  return RunWindow(cmd, inputs, progress.clock);
 }
 
 }  // namespace quorb

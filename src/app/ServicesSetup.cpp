@@ -16,7 +16,7 @@ void ServicesSetup::Build(platform::Scene& scene) {
   platform::GameObject* analytics = platform::GameObject::Create("Analytics", &scene);
   analytics->AddComponent<EngineAnalyticsBridge>();
   analytics->AddComponent<QuorbAnalytics>();
-  analytics->AddComponent<FirstLaunchAnalytics>()->host = settings.installTrackingHost;
+  if (sendsRequests) analytics->AddComponent<FirstLaunchAnalytics>()->host = settings.installTrackingHost;
   analytics->AddComponent<LevelEndReports>();
   platform::GameObject::Create("NotificationsManager", &scene)->AddComponent<NotificationsManager>();
   ServicesScreensSetup::Build(scene, settings.storePage);

@@ -12,6 +12,9 @@ namespace quorb {
 // (leaderboards and the rating prompt).
 class ServicesSetup {
  public:
+  // Off in replays: a run played back sends nothing to outside servers.
+  static inline bool sendsRequests = true;
+
   static void Build(platform::Scene& scene);
 };
 

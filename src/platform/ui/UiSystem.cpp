@@ -184,6 +184,7 @@ bool UiSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 void UiSystem::InjectPointer(PointerKind kind, Vec2 position, int pointerId) {
+  onPointerQueued.Raise(kind, position, pointerId);
   if (kind == PointerKind::Move && queue.size() > kQueueMergeAbove && queue.back().kind == PointerKind::Move &&
       queue.back().pointerId == pointerId) {
     queue.back().position = position;
