@@ -37,6 +37,7 @@ const char* CommandLine::Usage() {
          "  --record FILE         write the run's seed and every input, frame by frame, to FILE\n"
          "  --replay FILE         play a recorded run back (with --headless or in a window) in a\n"
          "                        data folder of its own; it ends with the recorded status line\n"
+         "  --dev                 keep the developer panel (F1) in a build made without it\n"
          "  --help                this text\n";
 }
 
@@ -69,6 +70,8 @@ bool CommandLine::Parse(int argc, char** argv, std::string* error) {
       autoplay = true;
     } else if (arg == "--fullscreen") {
       fullscreen = true;
+    } else if (arg == "--dev") {
+      dev = true;
     } else if (arg == "--frames") {
       const char* v = value("--frames");
       if (!v) return false;

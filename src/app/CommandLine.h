@@ -15,6 +15,7 @@ struct CommandLine {
   bool headless = false;
   bool autoplay = false;
   bool fullscreen = false;
+  bool dev = false;               // keep the developer panel in a build made without it
   int frames = 0;                 // headless and screenshot runs; 0 = the mode's default
   std::optional<std::uint64_t> seed;
   std::string mode;               // NewOrder or Classic; empty = the saved choice

@@ -18,6 +18,7 @@
 #include "shooter/ShooterSetup.h"
 #include "shooter/UIShootButton.h"
 #include "tools/AutoPlayer.h"
+#include "tools/DevToolsSetup.h"
 #include "ui/LevelHudSetup.h"
 #include "screens/OnGameStateStatusChanger.h"
 
@@ -81,6 +82,7 @@ void GameScene::BuildGame(platform::Scene& scene) {
   // The answers to the play field's questions stand before anything that asks them.
   GameObject::Create("PlayFieldPorts", &scene)->AddComponent<PlayFieldPorts>();
   ServicesSetup::Build(scene);
+  DevToolsSetup::Build(scene);
   GameObject* pool = GameObject::Create("PoolManagerHost", &scene);
   pool->SetActive(false);
   auto* pm = pool->AddComponent<Pool::PoolManager>();

@@ -17,6 +17,7 @@
 #include "core/PlayFieldSetup.h"
 #include "shooter/ActionShoot.h"
 #include "tools/AutoPlayer.h"
+#include "tools/DevToolsController.h"
 #include "localization/LocalizationController.h"
 #include "levels/LevelConfig.h"
 #include "platform/input/Input.h"
@@ -120,6 +121,7 @@ void RequestStartLevel(const CommandLine& cmd, bool byDefault) {
 
 void StartGame(platform::Engine& engine, const CommandLine& cmd, bool levelByDefault) {
   AutoPlayer::enabledForRun = cmd.autoplay;
+  DevToolsController::requestedForRun = cmd.dev;
   GameScene::Register(engine);
   RequestStartLevel(cmd, levelByDefault);
   engine.LoadScene(GameScene::START_SCENE);
