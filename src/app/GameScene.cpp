@@ -20,6 +20,7 @@
 #include "tools/AutoPlayer.h"
 #include "tools/DevToolsSetup.h"
 #include "ui/LevelHudSetup.h"
+#include "ui/TutorialsSetup.h"
 #include "screens/OnGameStateStatusChanger.h"
 
 namespace quorb {
@@ -93,7 +94,8 @@ void GameScene::BuildGame(platform::Scene& scene) {
   // The shooter stands before the play field, so it hears the first level's tracks.
   ShooterSetup::Build(scene);
   TieShootSurfaceToPlay(scene);
-  // The level's own screen lies over the shooting surface.
+  // The level's own screen lies over the shooting surface, and the tutorials between them.
+  TutorialsSetup::Build(scene);
   LevelHudSetup::Build(scene);
   // The play field loads the requested level at once, so everything that answers a load stands
   // before it, above all the screens' manager, which enters Loading (the statistics are saved

@@ -88,6 +88,8 @@ class UiSystem : public EngineSystem {
   GameObject* Raycast(Vec2 screenPosition) const;
   // Whether the pointer is over a UI raycast target (so the game can ignore it).
   bool IsPointerOverGameObject(int pointerId = PointerEventData::kMouseLeft) const;
+  // Whether any mouse button or finger is pressed down now.
+  bool AnyPointerPressed() const;
   // The state of one pointer (null for an id out of range).
   const PointerEventData* pointer(int pointerId) const;
 
