@@ -146,8 +146,9 @@ TEST_F(RateUsTest, OnceOfferedItNeverAsksAgainAndGoesAtTheNextStart) {
   GameObject::Destroy(p.holder);
   engine.FlushDestroys();
   Panel next = Build();
+  const platform::Handle<GameObject> prompt = next.holder;
   engine.FlushDestroys();
-  EXPECT_EQ(platform::Handle<GameObject>(next.holder).Get(), nullptr) << "rated2 = 1 removes the prompt";
+  EXPECT_EQ(prompt.Get(), nullptr) << "rated2 = 1 removes the prompt";
 }
 
 TEST_F(RateUsTest, TheChosenRatingShowsItsStarsAndItsButton) {

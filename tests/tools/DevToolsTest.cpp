@@ -124,10 +124,12 @@ TEST_F(DevToolsTest, TheButtonsGrantAndTakeGoldAndLives) {
 TEST_F(DevToolsTest, ABuildWithoutTheToolsKeepsNothingOfThePanel) {
   DevToolsController::keptByBuild = false;
   Build();
+  const platform::Handle<DevToolsController> controller = dev;
+  const platform::Handle<GameObject> openButton = open;
   Frame();
   engine.FlushDestroys();
-  EXPECT_FALSE(platform::Handle<DevToolsController>(dev)) << "it removes itself on its first frame";
-  EXPECT_FALSE(platform::Handle<GameObject>(open));
+  EXPECT_FALSE(controller) << "it removes itself on its first frame";
+  EXPECT_FALSE(openButton);
   EXPECT_FALSE(root->activeSelf());
   Click(addGold);
   EXPECT_EQ(money->MoneyAmount(), 0) << "its buttons do nothing";

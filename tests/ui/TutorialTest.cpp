@@ -30,6 +30,7 @@ class TutorialTest : public ::testing::Test {
   platform::Engine engine;
   platform::UiSystem ui{engine};
   GameObject* object = nullptr;
+  platform::Handle<GameObject> alive;  // reads as nothing once the tutorial is gone
   ShootTutorial* tutorial = nullptr;
 
   void SetUp() override {
@@ -44,6 +45,7 @@ class TutorialTest : public ::testing::Test {
   void Build(GameMode mode, int repeatTimes) {
     platform::RectTransform* rt = platform::RectTransform::Create("AimTutorial");
     object = rt->gameObject();
+    alive = object;
     object->SetActive(false);
     rt->SetSizeDelta({1080, 1920});
     tutorial = object->AddComponent<ShootTutorial>();
@@ -53,7 +55,7 @@ class TutorialTest : public ::testing::Test {
     tutorial->parentRect = rt;
     tutorial->handIcon = platform::RectTransform::Create("Hand", rt);
   }
-  bool Alive() const { return platform::Handle<GameObject>(object).Get() != nullptr; }
+  bool Alive() const { return alive.Get() != nullptr; }
   void RunSeconds(float seconds) {
     for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) engine.Frame(kFrame);
   }
