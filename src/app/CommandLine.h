@@ -29,10 +29,6 @@ struct CommandLine {
   std::string replay;             // replay file to play back; empty: none
   std::string executable;
 
-  // The level the run starts with: the one asked for, else (when `byDefault`) level 1 of
-  // NewOrder; nothing when none is asked for and none by default.
-  std::optional<std::pair<GameMode, int>> StartLevel(bool byDefault) const;
-
   // Returns false with one line in `error` for an unknown flag or a bad value.
   bool Parse(int argc, char** argv, std::string* error);
   static const char* Usage();

@@ -1,5 +1,8 @@
 #include "app/PlayFieldPorts.h"
 
+#include "progress/LevelManager.h"
+#include "bonuses/BallOnLineColorizer.h"
+#include "bonuses/BonusesManager.h"
 #include "scoring/ScoreManager.h"
 #include "screens/SkipProvider.h"
 #include "screens/UIManager.h"
@@ -13,6 +16,11 @@ void PlayFieldPorts::Awake() {
   screensRegistration.Begin(screens);
   scoreRegistration.Begin(score);
   skipRegistration.Begin(skip);
+  levelRegistration.Begin(level);
+  chestsRegistration.Begin(chests);
+  fadersRegistration.Begin(faders);
+  bonusesRegistration.Begin(bonuses);
+  gatesRegistration.Begin(gates);
   analyticsRegistration.Begin(analytics);
 }
 
@@ -21,6 +29,11 @@ void PlayFieldPorts::OnDestroy() {
   screensRegistration.End();
   scoreRegistration.End();
   skipRegistration.End();
+  levelRegistration.End();
+  chestsRegistration.End();
+  fadersRegistration.End();
+  bonusesRegistration.End();
+  gatesRegistration.End();
   analyticsRegistration.End();
 }
 
@@ -48,6 +61,20 @@ int PlayFieldPorts::ScoreAnswer::LevelScores() const {
 
 void PlayFieldPorts::ScoreAnswer::SetStarsScoresMultiplier(float multiplier) {
   if (ScoreManager::Instance) ScoreManager::Instance->SetStarsScoresMultiplier(multiplier);
+}
+
+GameMode PlayFieldPorts::LevelAnswer::CurrentGameMode() const {
+  return LevelManager::Instance ? LevelManager::Instance->currentGameMode() : LevelInPlay::CurrentGameMode();
+}
+
+int PlayFieldPorts::BonusesAnswer::UsedBonuses() const { return BonusesManager::UsedBonuses(); }
+
+void PlayFieldPorts::BonusesAnswer::SpawnBonusOnPos(platform::Vec3 position) {
+  if (BonusesManager::Instance) BonusesManager::Instance->SpawnBonusOnPos(position);
+}
+
+void PlayFieldPorts::GatesAnswer::BindColorGate(platform::GameObject* object, platform::TrackSpline* track) {
+  BallOnLineColorizer::BindColorGate(object, track);
 }
 
 void PlayFieldPorts::AnalyticsAnswer::CustomEvent(std::string_view eventName, const AnalyticsContents& contents) {

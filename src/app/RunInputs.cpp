@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/GameScene.h"
 #include "app/Runtime.h"
 #include "app/ServicesSetup.h"
 #include "levels/LevelConfig.h"
@@ -68,10 +67,14 @@ bool RunInputs::Prepare(CommandLine& cmd, std::string* error) {
   cmd.seed = start->seed;
   cmd.width = start->width;
   cmd.height = start->height;
-  if (start->level) {
-    cmd.mode = std::string(LevelConfig::ModeName(start->level->first));
-    cmd.level = start->level->second;
-  }
+  // A run that pressed play presses it again for the same mode. Its level is the one the recorded
+  // save already holds as current (the recording reads the save after the run chose it), so it is
+  // not named again: a current level past the last record plays an earlier one again, which a
+  // level named on the command line may not.
+  cmd.level = 0;
+  cmd.mode.clear();
+  cmd.autoplay = false;  // the built-in player's presses are among the recorded inputs
+  if (start->level) cmd.mode = std::string(LevelConfig::ModeName(start->level->first));
   const auto folder = MakeFolder(error);
   if (!folder) return false;
   replayFolder = *folder;
@@ -102,9 +105,6 @@ void RunInputs::AfterServices() {
   secure.Save();
   ServicesSetup::sendsRequests = false;
   platform::UrlOpener::SetLaunching(false);
-  // The built-in player's presses are in the recording; nothing may add to them, nor start a
-  // level the recorded run did not.
-  GameScene::relaunchLevels = !start->autoplay;
 }
 
 bool RunInputs::Begin(Runtime& run, const CommandLine& cmd, std::optional<std::pair<GameMode, int>> startLevel,
@@ -124,8 +124,11 @@ bool RunInputs::Begin(Runtime& run, const CommandLine& cmd, std::optional<std::p
   begin.width = platform::Screen::width();
   begin.height = platform::Screen::height();
   begin.clock = clock.Now();
-  if (const auto save = platform::AtomicFile::Read(platform::DataFolder::File(FileStorage::FILE_NAME))) begin.save = *save;
-  if (const auto text = platform::AtomicFile::Read(platform::DataFolder::File(platform::SettingsStore::FILE_NAME))) {
+  if (const auto save = platform::AtomicFile::Read(platform::DataFolder::File(FileStorage::FILE_NAME), nullptr,
+                                                  static_cast<std::size_t>(FileStorage::MAX_FILE_BYTES)))
+    begin.save = *save;
+  if (const auto text = platform::AtomicFile::Read(platform::DataFolder::File(platform::SettingsStore::FILE_NAME), nullptr,
+                                                  platform::SettingsStore::MAX_FILE_BYTES)) {
     const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);
     if (settings.is_object()) begin.settings = settings;
   }

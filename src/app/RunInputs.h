@@ -11,7 +11,7 @@
 //   RunInputs inputs;
 //   inputs.Prepare(cmd, &error);                  // before the data folder is opened
 //   ... start the services, then inputs.AfterServices();
-//   inputs.Begin(runtime, startLevel, clock);     // once the runtime stands
+//   inputs.Begin(runtime, cmd, startLevel, clock, fixedStep, &error);  // once the runtime stands
 //   for (i = 0; inputs.Continue(i, limit, ended); ++i) {
 //     engine.Frame(inputs.BeforeFrame(i, delta));
 //     inputs.AfterFrame();
@@ -49,9 +49,6 @@ class RunInputs {
   bool Recording() const { return recorder.has_value(); }
   // The wall clock's shift that makes a replay's clock start at the recorded moment.
   platform::TimeSpan ReplayClockOffset() const;
-  // Whether the run starts a level when none is asked for: never in a replay, which asks for
-  // exactly the recorded one.
-  bool LevelByDefault(bool usual) const { return Replaying() ? false : usual; }
 
   // Once the stores are open: a replay takes the recorded secure settings and turns off
   // everything that would leave the machine.

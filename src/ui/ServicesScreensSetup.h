@@ -24,8 +24,9 @@ class ServicesScreensSetup {
   static constexpr const char* RATE_PROMPT = "RatePrompt";
   static constexpr const char* OPEN_RATING_BUTTON = "OpenRatingButton";
   static constexpr const char* RATING_PANEL = "RatingPanel";
-  // Over the level's own screen (order 10), so these open over the pause panel.
-  static constexpr int SORTING_ORDER = 20;
+  // Over the screens of the states (order 20), so these open over the menu and the pause panel,
+  // and under the loading cover (40).
+  static constexpr int SORTING_ORDER = 30;
 
   static constexpr platform::Vec2 BAR_BUTTON_SIZE{330, 96};
   static constexpr float CORNER_MARGIN = 16;

@@ -1,11 +1,8 @@
 #include "platform/audio/AudioDecoder.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "platform/audio/VorbisDecoder.h"
 #include "platform/audio/WavDecoder.h"
-#include "platform/storage/AtomicFile.h"
+#include "platform/storage/RegularFile.h"
 
 namespace quorb::platform {
 
@@ -17,20 +14,10 @@ bool AudioDecoder::DecodeBytes(std::string_view bytes, DecodedAudio& out, std::s
 }
 
 bool AudioDecoder::DecodeFile(const std::string& path, DecodedAudio& out, std::string* error) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    if (error) *error = path + ": " + ec.message();
-    return false;
-  }
-  if (size > MAX_FILE_BYTES) {
-    if (error) *error = path + ": " + std::to_string(size) + " bytes is larger than a sound may be";
-    return false;
-  }
   std::string readError;
-  const auto bytes = AtomicFile::Read(path, &readError);
+  const auto bytes = RegularFile::Read(path, MAX_FILE_BYTES, &readError);
   if (!bytes) {
-    if (error) *error = readError.empty() ? path + ": cannot be read" : readError;
+    if (error) *error = path + ": " + readError;
     return false;
   }
   std::string decodeError;

@@ -284,7 +284,7 @@ std::optional<InputRecording> InputRecording::Load(const std::string& path, std:
     if (error) *error = path + ": not a regular file of at most " + std::to_string(BYTE_LIMIT) + " bytes";
     return std::nullopt;
   }
-  const auto text = AtomicFile::Read(path, error);
+  const auto text = AtomicFile::Read(path, error, BYTE_LIMIT);
   if (!text) return std::nullopt;
   std::string why;
   auto recording = Parse(*text, &why);

@@ -29,7 +29,7 @@ std::optional<nlohmann::json> RecordFile::Load() {
     return std::nullopt;
   }
   std::string error;
-  const auto text = AtomicFile::Read(path, &error);
+  const auto text = AtomicFile::Read(path, &error, BYTE_LIMIT);
   if (!text) {
     Log::Error("[" + tag + "] " + error + "; changes will not be kept");
     canSave = false;
