@@ -3,11 +3,10 @@
 #include <charconv>
 #include <string>
 
-#include "core/PlayFieldSetup.h"
-#include "levels/GameSceneLoader.h"
 #include "levels/LevelConfig.h"
 #include "platform/log/Log.h"
 #include "progress/GameDataStorageManager.h"
+#include "progress/LevelManager.h"
 
 namespace quorb {
 namespace {
@@ -17,11 +16,10 @@ constexpr const char* kTag = "[AnalyticsServiceBridge] ";
 AnalyticsServiceBridge::AnalyticsServiceBridge(platform::AnalyticsService& service) : analytics(&service) {
   Instance = this;
   customEvents = CustomAnalytics::onCustomEvent.Subscribe(this, &AnalyticsServiceBridge::OnCustomEvent);
-  SetGameMode(GameDataStorageManager::LoadedGameProgressData.currentGameMode);
-  // Every level load may be of the other mode.
-  levelLoaded = GameSceneLoader::OnLevelLoaded.Subscribe([this] {
-    if (const auto level = PlayFieldSetup::LevelInPlay()) SetGameMode(level->first);
-  });
+  // The level manager told its mode at load before the bridge stood: take it from there.
+  SetGameMode(LevelManager::Instance ? LevelManager::Instance->currentGameMode()
+                                     : GameDataStorageManager::LoadedGameProgressData.currentGameMode);
+  modeAnswer.Begin(*this);
 }
 
 AnalyticsServiceBridge::~AnalyticsServiceBridge() {
@@ -29,8 +27,6 @@ AnalyticsServiceBridge::~AnalyticsServiceBridge() {
 }
 
 void AnalyticsServiceBridge::SetGameMode(GameMode mode) {
-  if (dimensionMode == mode) return;
-  dimensionMode = mode;
   analytics->SetCustomDimension01(LevelConfig::ModeName(mode));
 }
 

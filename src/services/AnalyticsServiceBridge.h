@@ -1,7 +1,8 @@
 #pragma once
 // Forwards the game's analytics events to the analytics service as progression, design and
-// resource events, and gives the service the game mode in play as its first custom dimension.
-// One lives for the run, from the earliest start-up stage (after the saved record is loaded).
+// resource events, and gives the service the player's chosen game mode as its first custom
+// dimension: it answers the level manager's GameModeDimension for as long as it lives. One lives
+// for the run, from the earliest start-up stage (after the saved record is loaded).
 //
 // The service reads entries by position ("first value", "second value"), and the numbers it
 // takes are 32-bit integers parsed from the values. A value that is no such number is a fault
@@ -10,28 +11,31 @@
 #include <string_view>
 
 #include "levels/GameMode.h"
+#include "platform/events/Port.h"
 #include "platform/events/Subscription.h"
 #include "platform/services/AnalyticsService.h"
+#include "progress/ports/GameModeDimension.h"
 #include "services/CustomAnalytics.h"
 
 namespace quorb {
 
-class AnalyticsServiceBridge {
+class AnalyticsServiceBridge : public GameModeDimension {
  public:
   // The live bridge; nullptr while there is none.
   static inline AnalyticsServiceBridge* Instance = nullptr;
 
-  // Starts listening to CustomAnalytics and to level loads; the dimension starts as the saved
-  // record's game mode. `service` must outlive the bridge.
+  // Starts listening to CustomAnalytics and answering for the game mode; the dimension starts as
+  // the level manager's mode (without one, the saved record's). `service` must outlive the
+  // bridge.
   explicit AnalyticsServiceBridge(platform::AnalyticsService& service);
-  ~AnalyticsServiceBridge();
+  ~AnalyticsServiceBridge() override;
   AnalyticsServiceBridge(const AnalyticsServiceBridge&) = delete;
   AnalyticsServiceBridge& operator=(const AnalyticsServiceBridge&) = delete;
 
   // Maps one event (names outside the table map to nothing).
   void OnCustomEvent(std::string_view eventName, const AnalyticsContents& contents);
-  // The first custom dimension: the mode's name, set when it differs from the last one set.
-  void SetGameMode(GameMode mode);
+  // The first custom dimension: the mode's name.
+  void SetGameMode(GameMode mode) override;
 
   platform::AnalyticsService& service() const { return *analytics; }
 
@@ -52,9 +56,8 @@ class AnalyticsServiceBridge {
   bool Has(std::string_view eventName, const AnalyticsContents& contents, std::size_t count) const;
 
   platform::AnalyticsService* analytics;
-  std::optional<GameMode> dimensionMode;
   platform::Subscription customEvents;
-  platform::Subscription levelLoaded;
+  platform::Port<GameModeDimension>::Registration modeAnswer;
 };
 
 }  // namespace quorb

@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "ServicesTestSupport.h"
-#include "core/PlayFieldSetup.h"
 #include "platform/app/AppInfo.h"
+#include "platform/events/Port.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/EngineAnalytics.h"
 #include "progress/GameDataStorageManager.h"
+#include "progress/ports/GameModeDimension.h"
 #include "services/AnalyticsServiceBridge.h"
 #include "services/CustomAnalytics.h"
 #include "services/EngineAnalyticsBridge.h"
 #include "services/QuorbAnalytics.h"
 #include "support/LogCapture.h"
-#include "support/PlayFieldScenario.h"
 #include "support/TempFolder.h"
 
 namespace quorb::testing {
@@ -170,17 +170,18 @@ TEST_F(AnalyticsBridgesTest, TheServiceKnowsTheBuildFromTheFirstFrameAndTheModeI
   EXPECT_EQ(records[1].value("build", ""), platform::AppInfo::Version());
 }
 
-TEST(AnalyticsDimensionTest, ALevelOfTheOtherModeChangesTheDimension) {
-  TempFolder folder;
-  platform::AnalyticsService service{folder.File(platform::AnalyticsService::FILE_NAME)};
-  GameDataStorageManager::LoadedGameProgressData = {};  // NewOrder
-  AnalyticsServiceBridge bridge(service);
-  PlayFieldScenario s;
-  ASSERT_TRUE(s.Load(R"({"ballCount": 5, "colors": 3})", s.StraightTracks(1), 2, nullptr, GameMode::Classic));
+TEST_F(AnalyticsBridgesTest, TheModeTheLevelManagerTellsBecomesTheDimensionWhileTheBridgeLives) {
+  auto& dimension = platform::Port<GameModeDimension>::Get;
+  dimension().SetGameMode(GameMode::Classic);
   CustomAnalytics::CustomEvent("level_start", {{"level", "2"}});
+  dimension().SetGameMode(GameMode::NewOrder);
+  CustomAnalytics::CustomEvent("level_start", {{"level", "1"}});
   const auto records = ReadJsonLines(service.Path());
-  ASSERT_EQ(records.size(), 1u);
+  ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].value("dimension01", ""), "Classic");
+  EXPECT_EQ(records[1].value("dimension01", ""), "NewOrder");
+  bridge.reset();
+  EXPECT_FALSE(platform::Port<GameModeDimension>::IsAnswered()) << "no answer outlives its bridge";
 }
 
 }  // namespace
