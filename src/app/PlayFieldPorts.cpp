@@ -22,6 +22,7 @@ void PlayFieldPorts::Awake() {
   bonusesRegistration.Begin(bonuses);
   gatesRegistration.Begin(gates);
   analyticsRegistration.Begin(analytics);
+  bonusStockRegistration.Begin(bonusStock);
 }
 
 void PlayFieldPorts::OnDestroy() {
@@ -35,6 +36,7 @@ void PlayFieldPorts::OnDestroy() {
   bonusesRegistration.End();
   gatesRegistration.End();
   analyticsRegistration.End();
+  bonusStockRegistration.End();
 }
 
 int PlayFieldPorts::GunAnswer::ShootCount() const { return ActionShoot::ShootCount; }
@@ -75,6 +77,16 @@ void PlayFieldPorts::BonusesAnswer::SpawnBonusOnPos(platform::Vec3 position) {
 
 void PlayFieldPorts::GatesAnswer::BindColorGate(platform::GameObject* object, platform::TrackSpline* track) {
   BallOnLineColorizer::BindColorGate(object, track);
+}
+
+void PlayFieldPorts::BonusStockAnswer::AddItemToPermanentInventoryInventory(const std::map<BonusType, int>& items) {
+  if (!BonusesManager::Instance) {
+    PermanentBonusStock::AddItemToPermanentInventoryInventory(items);
+    return;
+  }
+  BonusMap<int> added;
+  for (const auto& [type, count] : items) added.Set(type, count);
+  BonusesManager::AddItemToPermanentInventoryInventory(added);
 }
 
 void PlayFieldPorts::AnalyticsAnswer::CustomEvent(std::string_view eventName, const AnalyticsContents& contents) {

@@ -4,8 +4,8 @@
 // skip.
 // The score manager answers for the level's score, the chests for the souls in flight and the
 // chests to open, the effects make the faders of the play field's templates, the bonus manager
-// answers for used and freed bonuses, the bonus effects bind the colour gates, and the analytics
-// fan-out takes the play field's reports. Each answer ends with this component, so a scene built
+// answers for used and freed bonuses and takes the reward chests' bonuses, the bonus effects
+// bind the colour gates, and the analytics fan-out takes the play field's reports. Each answer ends with this component, so a scene built
 // again (or a test's scene) starts from the neutral answers.
 #include "core/ports/FieldBonuses.h"
 #include "core/ports/LevelInPlay.h"
@@ -18,6 +18,7 @@
 #include "platform/events/Port.h"
 #include "platform/scene/Component.h"
 #include "presentation/FadeColorFaders.h"
+#include "rewards/ports/PermanentBonusStock.h"
 #include "scoring/FieldChestsAnswer.h"
 
 namespace quorb {
@@ -73,6 +74,13 @@ class PlayFieldPorts : public platform::Component {
     void BindColorGate(platform::GameObject* object, platform::TrackSpline* track) override;
   };
 
+  // The bonus manager takes the reward chests' bonuses into its lasting stock, so that they
+  // are counted, reported and saved with it (its save writes its own stock over the record's).
+  class BonusStockAnswer : public PermanentBonusStock {
+   public:
+    void AddItemToPermanentInventoryInventory(const std::map<BonusType, int>& items) override;
+  };
+
   // The game's analytics fan-out.
   class AnalyticsAnswer : public PlayFieldAnalytics {
    public:
@@ -89,6 +97,7 @@ class PlayFieldPorts : public platform::Component {
   BonusesAnswer bonuses;
   GatesAnswer gates;
   AnalyticsAnswer analytics;
+  BonusStockAnswer bonusStock;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
   platform::Port<LevelScore>::Registration scoreRegistration;
@@ -99,6 +108,7 @@ class PlayFieldPorts : public platform::Component {
   platform::Port<FieldBonuses>::Registration bonusesRegistration;
   platform::Port<ColorGateBinder>::Registration gatesRegistration;
   platform::Port<PlayFieldAnalytics>::Registration analyticsRegistration;
+  platform::Port<PermanentBonusStock>::Registration bonusStockRegistration;
 };
 
 }  // namespace quorb
