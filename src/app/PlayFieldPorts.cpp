@@ -8,6 +8,7 @@
 #include "screens/UIManager.h"
 #include "services/CustomAnalytics.h"
 #include "shooter/ActionShoot.h"
+#include "ui/UIBonusAppearController.h"
 
 namespace quorb {
 
@@ -23,6 +24,7 @@ void PlayFieldPorts::Awake() {
   gatesRegistration.Begin(gates);
   analyticsRegistration.Begin(analytics);
   bonusStockRegistration.Begin(bonusStock);
+  bubblesRegistration.Begin(bubbles);
 }
 
 void PlayFieldPorts::OnDestroy() {
@@ -37,6 +39,7 @@ void PlayFieldPorts::OnDestroy() {
   gatesRegistration.End();
   analyticsRegistration.End();
   bonusStockRegistration.End();
+  bubblesRegistration.End();
 }
 
 int PlayFieldPorts::GunAnswer::ShootCount() const { return ActionShoot::ShootCount; }
@@ -87,6 +90,10 @@ void PlayFieldPorts::BonusStockAnswer::AddItemToPermanentInventoryInventory(cons
   BonusMap<int> added;
   for (const auto& [type, count] : items) added.Set(type, count);
   BonusesManager::AddItemToPermanentInventoryInventory(added);
+}
+
+bool PlayFieldPorts::BubblesAnswer::NeedDelayForBonusBubbleAnimation() const {
+  return UIBonusAppearController::NeedDelayForBonusBubbleAnimation();
 }
 
 void PlayFieldPorts::AnalyticsAnswer::CustomEvent(std::string_view eventName, const AnalyticsContents& contents) {

@@ -4,9 +4,11 @@
 // skip.
 // The score manager answers for the level's score, the chests for the souls in flight and the
 // chests to open, the effects make the faders of the play field's templates, the bonus manager
-// answers for used and freed bonuses and takes the reward chests' bonuses, the bonus effects
-// bind the colour gates, and the analytics fan-out takes the play field's reports. Each answer ends with this component, so a scene built
-// again (or a test's scene) starts from the neutral answers.
+// answers for used and freed bonuses and takes the reward chests' bonuses, the HUD tells whether
+// its bonus bubbles still fly, the bonus effects bind the colour gates, and the analytics fan-out
+// takes the play field's reports. Each answer ends with this component, so a scene built again
+// (or a test's scene) starts from the neutral answers.
+#include "core/ports/BonusBubbles.h"
 #include "core/ports/FieldBonuses.h"
 #include "core/ports/LevelInPlay.h"
 #include "core/ports/LevelScore.h"
@@ -81,6 +83,12 @@ class PlayFieldPorts : public platform::Component {
     void AddItemToPermanentInventoryInventory(const std::map<BonusType, int>& items) override;
   };
 
+  // The HUD's bonus bubbles, which fly off to be paid out when a level is won.
+  class BubblesAnswer : public BonusBubbles {
+   public:
+    bool NeedDelayForBonusBubbleAnimation() const override;
+  };
+
   // The game's analytics fan-out.
   class AnalyticsAnswer : public PlayFieldAnalytics {
    public:
@@ -98,6 +106,7 @@ class PlayFieldPorts : public platform::Component {
   GatesAnswer gates;
   AnalyticsAnswer analytics;
   BonusStockAnswer bonusStock;
+  BubblesAnswer bubbles;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
   platform::Port<LevelScore>::Registration scoreRegistration;
@@ -109,6 +118,7 @@ class PlayFieldPorts : public platform::Component {
   platform::Port<ColorGateBinder>::Registration gatesRegistration;
   platform::Port<PlayFieldAnalytics>::Registration analyticsRegistration;
   platform::Port<PermanentBonusStock>::Registration bonusStockRegistration;
+  platform::Port<BonusBubbles>::Registration bubblesRegistration;
 };
 
 }  // namespace quorb

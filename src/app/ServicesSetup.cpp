@@ -3,7 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "services/EngineAnalyticsBridge.h"
 #include "services/FirstLaunchAnalytics.h"
-#include "services/LevelEndReports.h"
+#include "services/LevelEndReportsStandIn.h"
 #include "services/NotificationsManager.h"
 #include "services/QuorbAnalytics.h"
 #include "services/ServicesSettings.h"
@@ -17,7 +17,7 @@ void ServicesSetup::Build(platform::Scene& scene) {
   analytics->AddComponent<EngineAnalyticsBridge>();
   analytics->AddComponent<QuorbAnalytics>();
   if (sendsRequests) analytics->AddComponent<FirstLaunchAnalytics>()->host = settings.installTrackingHost;
-  analytics->AddComponent<LevelEndReports>();
+  analytics->AddComponent<LevelEndReportsStandIn>();
   platform::GameObject::Create("NotificationsManager", &scene)->AddComponent<NotificationsManager>();
   ServicesScreensSetup::Build(scene, settings.storePage);
 }

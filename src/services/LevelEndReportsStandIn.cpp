@@ -1,4 +1,4 @@
-#include "services/LevelEndReports.h"
+#include "services/LevelEndReportsStandIn.h"
 
 #include <string>
 
@@ -13,15 +13,15 @@
 
 namespace quorb {
 
-void LevelEndReports::OnEnable() {
+void LevelEndReportsStandIn::OnEnable() {
   stateChanged = GameManager::gameStateChanged.Subscribe([](GameState, GameState next) {
     if (next == GameState::LevelComplete) ReportLevelComplete();
   });
 }
 
-void LevelEndReports::OnDisable() { stateChanged = {}; }
+void LevelEndReportsStandIn::OnDisable() { stateChanged = {}; }
 
-AnalyticsContents LevelEndReports::LevelCompleteContents() {
+AnalyticsContents LevelEndReportsStandIn::LevelCompleteContents() {
   const auto level = PlayFieldSetup::LevelInPlay();
   ScoreManager* score = ScoreManager::Instance;
   const GameManager* field = GameManager::Instance;
@@ -35,7 +35,7 @@ AnalyticsContents LevelEndReports::LevelCompleteContents() {
           {"shoot_count", std::to_string(ActionShoot::ShootCount)}};
 }
 
-void LevelEndReports::ReportLevelComplete() {
+void LevelEndReportsStandIn::ReportLevelComplete() {
   const AnalyticsContents contents = LevelCompleteContents();
   CustomAnalytics::CustomEvent("level_complete", contents);
   const auto level = PlayFieldSetup::LevelInPlay();

@@ -1,6 +1,6 @@
 // A won level's reports: the "level_complete" event with its seven entries in order, and the
 // leaderboards of the level's mode.
-#include "services/LevelEndReports.h"
+#include "services/LevelEndReportsStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 namespace quorb::testing {
 namespace {
 
-TEST(LevelEndReportsTest, AWonLevelReportsItselfNotTheLevelThatComesNext) {
+TEST(LevelEndReportsStandInTest, AWonLevelReportsItselfNotTheLevelThatComesNext) {
   TempFolder folder;
   GameDataStorageManager::LoadedGameProgressData = {};
   platform::GamesService games(folder.File(platform::GamesService::FILE_NAME));
@@ -30,7 +30,7 @@ TEST(LevelEndReportsTest, AWonLevelReportsItselfNotTheLevelThatComesNext) {
   ASSERT_TRUE(s.Load(R"({"ballCount": 5, "colors": 3})", s.StraightTracks(1), 7, nullptr, GameMode::Classic));
   ASSERT_TRUE(s.StartPlay());
   s.RunSeconds(1.5f);
-  platform::GameObject::Create("Reports")->AddComponent<LevelEndReports>();
+  platform::GameObject::Create("Reports")->AddComponent<LevelEndReportsStandIn>();
   // The level manager has already moved on to level 8 when the level-end screen reports.
   GameDataStorageManager::LoadedGameProgressData.lastPlayedLevelClassic = 8;
   Announcer::StateChanged(GameState::InGame, GameState::LevelComplete);
