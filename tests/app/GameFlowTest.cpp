@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/GameScene.h"
 #include "app/Runtime.h"
@@ -28,6 +30,7 @@
 #include "progress/LevelManager.h"
 #include "progress/NrbfReader.h"
 #include "services/Bootstrap.h"
+#include "services/CustomAnalytics.h"
 #include "tools/AutoPlayer.h"
 #include "ui/LevelHudSetup.h"
 #include "ui/StateScreensSetup.h"
@@ -216,8 +219,17 @@ TEST_F(GameFlowTest, ThePausePanelResumesRestartsOrLeavesForTheMenu) {
 TEST_F(GameFlowTest, EachModeKeepsItsOwnCurrentLevelAcrossASwitchAndARestart) {
   Launch();
   levels->SetCurrentLevel(5, GameMode::Classic);
+  std::vector<std::string> analytics;
+  const platform::Subscription heard = CustomAnalytics::onCustomEvent.Subscribe(
+      [&analytics](std::string_view name, const AnalyticsContents& contents) {
+        std::string line(name);
+        for (const auto& [key, value] : contents) line += " " + key + "=" + value;
+        analytics.push_back(line);
+      });
   Press(StateScreensSetup::MODE_BUTTON);
   EXPECT_EQ(levels->currentGameMode(), GameMode::Classic);
+  EXPECT_EQ(analytics, std::vector<std::string>{"switch_game_mode Switch_game_mode:Classic=1"})
+      << "the mode applied goes to analytics";
   EXPECT_EQ(levels->GetCurrentLevelNumber(), 5);
   Press(StateScreensSetup::PLAY_BUTTON);
   const auto level = PlayFieldSetup::LevelInPlay();
