@@ -37,11 +37,16 @@ const Vec2 kWideLabelSize{900, 110};
 constexpr float kStarSpacing = 165;
 constexpr int kStarCount = RateUs::HIGHEST_RATING;
 
-// Shows `targets` in the menu and while paused, and hides them in every other state.
-void ShowInMenuAndPause(GameObject* holder, std::vector<platform::Handle<GameObject>> targets) {
+// Shows `targets` in the menu and while paused, and hides them in every other state, through a
+// switch of its own under `parent`: it wakes once its targets are set, so it applies the state
+// the game is already in (the menu, at start).
+void ShowInMenuAndPause(RectTransform* parent, const char* name, std::vector<platform::Handle<GameObject>> targets) {
+  GameObject* holder = RectTransform::Create(name, parent)->gameObject();
+  holder->SetActive(false);
   auto* inMenu = holder->AddComponent<OnGameStateStatusChanger>();
   inMenu->gameStates = {GameState::Menu, GameState::Pause};
   inMenu->targetObjects = std::move(targets);
+  holder->SetActive(true);
 }
 
 // A button of the corner bar, `slot` places from the left.
@@ -156,7 +161,7 @@ void BuildRatingPrompt(RectTransform* root, const std::string& storePage) {
   // Under the prompt's own object, so the button goes with it once the player has rated.
   platform::Button* open = BarButton(ServicesScreensSetup::OPEN_RATING_BUTTON, holderRect, "rate", "Rate", 1);
   rate->openPanelButton = open;
-  ShowInMenuAndPause(holder, {open->gameObject()});
+  ShowInMenuAndPause(holderRect, "RateButtonSwitch", {open->gameObject()});
   panel->gameObject()->SetActive(false);
   holder->SetActive(true);
 }
@@ -172,7 +177,7 @@ platform::Canvas* ServicesScreensSetup::Build(platform::Scene& scene, const std:
   leaderboards->gameObject()->AddComponent<UIButtonShowLeaderboard>();
   BuildLeaderboard(root);
   BuildRatingPrompt(root, storePage);
-  ShowInMenuAndPause(canvas->gameObject(), {leaderboards->gameObject()});
+  ShowInMenuAndPause(root, "LeaderboardButtonSwitch", {leaderboards->gameObject()});
   return canvas;
 }
 

@@ -33,6 +33,7 @@
 #include "services/CustomAnalytics.h"
 #include "tools/AutoPlayer.h"
 #include "ui/LevelHudSetup.h"
+#include "ui/ServicesScreensSetup.h"
 #include "ui/StateScreensSetup.h"
 
 namespace quorb::testing {
@@ -111,7 +112,7 @@ class GameFlowTest : public ::testing::Test {
   static bool In(S state) { return GameManager::currGameState() == state; }
 
   GameObject* Find(std::string_view name) const {
-    for (const char* canvas : {StateScreensSetup::CANVAS_NAME, LevelHudSetup::CANVAS_NAME})
+    for (const char* canvas : {StateScreensSetup::CANVAS_NAME, LevelHudSetup::CANVAS_NAME, ServicesScreensSetup::CANVAS_NAME})
       if (GameObject* c = runtime->engine().ActiveScene().Find(canvas))
         if (GameObject* o = FindIn(c->transform(), name)) return o;
     return nullptr;
@@ -214,6 +215,19 @@ TEST_F(GameFlowTest, ThePausePanelResumesRestartsOrLeavesForTheMenu) {
   EXPECT_EQ(LevelInPlay(), 0) << "the level is taken out";
   EXPECT_TRUE(Shown(StateScreensSetup::MAIN_MENU));
   EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameFlowTest, TheLeaderboardAndRatingButtonsShowInTheMenuAndWhilePausedOnly) {
+  Launch();
+  ASSERT_TRUE(In(S::Menu));
+  EXPECT_TRUE(Shown(ServicesScreensSetup::LEADERBOARD_BUTTON)) << "at start, in the menu";
+  EXPECT_TRUE(Shown(ServicesScreensSetup::OPEN_RATING_BUTTON));
+  Press(StateScreensSetup::PLAY_BUTTON);
+  ASSERT_TRUE(RunUntil([] { return In(S::InGame); }, 10));
+  EXPECT_FALSE(Shown(ServicesScreensSetup::LEADERBOARD_BUTTON)) << "not over the level in play";
+  Press(LevelHudSetup::PAUSE_BUTTON);
+  EXPECT_TRUE(Shown(ServicesScreensSetup::LEADERBOARD_BUTTON)) << "on the pause screen";
+  EXPECT_TRUE(Shown(ServicesScreensSetup::OPEN_RATING_BUTTON));
 }
 
 TEST_F(GameFlowTest, EachModeKeepsItsOwnCurrentLevelAcrossASwitchAndARestart) {
