@@ -2,12 +2,15 @@
 
 #include <charconv>
 
+#include "bonuses/BonusesManager.h"
 #include "core/GameManager.h"
+#include "platform/events/Port.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/storage/SettingsStore.h"
 #include "progress/LifesManager.h"
 #include "progress/MoneyManager.h"
+#include "rewards/ports/LivesStorage.h"
 
 namespace quorb {
 
@@ -96,8 +99,6 @@ void DevToolsController::SaveSettings() {
   store.Save();
 }
 
-void DevToolsController::Warn(const std::string& message) { platform::Log::Warning("[DevTools] " + message); }
-
 void DevToolsController::AddGold() {
   if (MoneyManager::Instance) MoneyManager::Instance->AddMoney(GOLD_STEP);
 }
@@ -108,7 +109,11 @@ void DevToolsController::RemoveGold() {
 
 void DevToolsController::BuyDebugBundle() {
   if (MoneyManager::Instance) MoneyManager::Instance->AddMoney(BUNDLE_GOLD);
-  Warn("the bundle's " + std::to_string(BUNDLE_BONUSES) + " of each bonus wait for the bonus stock");
+  BonusMap<int> bonuses;
+  for (BonusType type : {BonusType::Bomb, BonusType::TimePause, BonusType::ColorBomb, BonusType::Laser,
+                         BonusType::Repaint, BonusType::Rewind})
+    bonuses.Set(type, BUNDLE_BONUSES);
+  BonusesManager::AddItemToPermanentInventoryInventory(bonuses);
   if (LifesManager::Instance) LifesManager::Instance->AddInfinityLifesForMinutes(BUNDLE_INFINITY_MINUTES);
 }
 
@@ -116,9 +121,16 @@ void DevToolsController::EndInfinityLifes() {
   if (LifesManager::Instance) LifesManager::Instance->ResetInfinityLifes();
 }
 
-void DevToolsController::AddStorageLife() { Warn("stored lives wait for the lives screen"); }
+// Through the reward chests' port: the lives screen takes them once it stands; until then they go
+// into the saved record, where it will find them.
+void DevToolsController::AddStorageLife() {
+  platform::Port<LivesStorage>::Get().AddLifeForStorage(1, STORED_LIFE_SOURCE);
+}
 
-void DevToolsController::AddBonuses() { Warn("bonuses wait for the bonus stock"); }
+void DevToolsController::AddBonuses() {
+  for (BonusType type : {BonusType::Bomb, BonusType::ColorBomb, BonusType::TimePause})
+    BonusesManager::AddItemToLevelInventory(type, LEVEL_BONUSES);
+}
 
 void DevToolsController::AddLife() {
   if (LifesManager::Instance) LifesManager::Instance->AddLife(1);

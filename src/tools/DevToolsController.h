@@ -61,7 +61,6 @@ class DevToolsController : public platform::Component {
   void SaveSettings();
   void EnableFastBalls(bool on) { settings.fastBalls = on; }
   void EnableShortLevel(bool on) { settings.shortLevel = on; }
-  static void Warn(const std::string& message);
 
   // The buttons' actions.
   static void AddGold();

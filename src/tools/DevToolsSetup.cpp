@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/OnGameStateStatusChanger.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "tools/DevToolsController.h"
@@ -71,6 +72,15 @@ platform::Canvas* DevToolsSetup::Build(platform::Scene& scene) {
   openRect->SetAnchors({0, 0}, {0, 0});
   openRect->SetPivot({0, 0});
   openRect->SetAnchoredPosition({16, 16});
+  // The corner belongs to the HUD's first bonus button while a level starts or is in play: the
+  // open button steps aside then (F1 still opens the panel).
+  platform::GameObject* openSwitch = RectTransform::Create("DevToolsButtonSwitch", root)->gameObject();
+  openSwitch->SetActive(false);
+  auto* outOfPlay = openSwitch->AddComponent<OnGameStateStatusChanger>();
+  outOfPlay->gameStates = {GameState::Menu,     GameState::Loading,       GameState::LevelEnding,
+                           GameState::GameOver, GameState::LevelComplete, GameState::Pause};
+  outOfPlay->targetObjects = {open->gameObject()};
+  openSwitch->SetActive(true);
 
   platform::GameObject* holder = platform::GameObject::Create("DevToolsController", &scene);
   holder->SetActive(false);  // the controller wakes once its controls stand

@@ -106,6 +106,9 @@ void BuildRatingPrompt(RectTransform* root, const std::string& storePage) {
   holderRect->Stretch();
   GameObject* holder = holderRect->gameObject();
   holder->SetActive(false);  // RateUs wakes once its panel stands
+  // Under the prompt's own object, so the button goes with it once the player has rated; before
+  // the panel, so the open panel covers it.
+  platform::Button* open = BarButton(ServicesScreensSetup::OPEN_RATING_BUTTON, holderRect, "rate", "Rate", 1);
 
   RectTransform* panel = UiWidgets::Panel(ServicesScreensSetup::RATING_PANEL, holderRect, UiWidgets::DIM_COLOR);
   RectTransform* box = RectTransform::Create("RatingBox", panel);
@@ -158,8 +161,6 @@ void BuildRatingPrompt(RectTransform* root, const std::string& storePage) {
   rate->firstPanel = first->gameObject();
   rate->secondPanel = second->gameObject();
 
-  // Under the prompt's own object, so the button goes with it once the player has rated.
-  platform::Button* open = BarButton(ServicesScreensSetup::OPEN_RATING_BUTTON, holderRect, "rate", "Rate", 1);
   rate->openPanelButton = open;
   ShowInMenuAndPause(holderRect, "RateButtonSwitch", {open->gameObject()});
   panel->gameObject()->SetActive(false);
@@ -175,8 +176,9 @@ platform::Canvas* ServicesScreensSetup::Build(platform::Scene& scene, const std:
 
   platform::Button* leaderboards = BarButton(LEADERBOARD_BUTTON, root, "tab_leaderboards", "Leaderboards", 0);
   leaderboards->gameObject()->AddComponent<UIButtonShowLeaderboard>();
-  BuildLeaderboard(root);
+  // The corner bar's buttons lie under both screens, which cover them when open.
   BuildRatingPrompt(root, storePage);
+  BuildLeaderboard(root);
   ShowInMenuAndPause(root, "LeaderboardButtonSwitch", {leaderboards->gameObject()});
   return canvas;
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "bonuses/BonusesManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/SettingsStore.h"
@@ -119,6 +120,24 @@ TEST_F(DevToolsTest, TheButtonsGrantAndTakeGoldAndLives) {
   EXPECT_EQ(money->MoneyAmount(), 8000);
   EXPECT_EQ(lifes->LifesCount(), 5) << "unlimited lives fill them";
   EXPECT_GT(lifes->staticLifesInfinityBeforeCooldown(), clock.now);
+}
+
+TEST_F(DevToolsTest, TheBonusButtonsFillTheStocksAndAStoredLifeGoesToTheRecord) {
+  DevToolsController::requestedForRun = true;
+  GameObject::Create("Bonuses")->AddComponent<BonusesManager>();
+  Build();
+  Frame();
+  DevToolsController::AddBonuses();
+  for (BonusType t : {BonusType::Bomb, BonusType::ColorBomb, BonusType::TimePause})
+    EXPECT_EQ(BonusesManager::levelInventory().Get(t), DevToolsController::LEVEL_BONUSES) << BonusTypeName(t);
+  Click(bundle);
+  for (BonusType t : BONUS_TYPES)
+    EXPECT_EQ(BonusesManager::permanentInventory().Get(t), DevToolsController::BUNDLE_BONUSES) << BonusTypeName(t);
+  DevToolsController::AddStorageLife();
+  const auto& stored = GameDataStorageManager::LoadedGameProgressData.lifes;
+  ASSERT_TRUE(stored && stored->size() == 1);
+  ASSERT_TRUE(stored->back());
+  EXPECT_EQ(stored->back()->lifeSource, std::string(DevToolsController::STORED_LIFE_SOURCE));
 }
 
 TEST_F(DevToolsTest, ABuildWithoutTheToolsKeepsNothingOfThePanel) {
