@@ -122,9 +122,9 @@ bool CommandLine::Parse(int argc, char** argv, std::string* error) {
     }
   }
   if (!replay.empty() && (!record.empty() || autoplay || seed || !mode.empty() || level != 0 || sizeGiven ||
-                          !dataDir.empty() || !screenshot.empty() || frames != 0)) {
-    *error = "--replay takes its seed, level, size, frames and data from the recording: it goes with --headless, "
-             "--fullscreen and --assets only";
+                          !dataDir.empty() || !screenshot.empty() || frames != 0 || dev)) {
+    *error = "--replay takes its seed, level, size, frames, data and developer panel from the recording: it goes "
+             "with --headless, --fullscreen and --assets only";
     return false;
   }
   if (!record.empty() && !screenshot.empty()) {

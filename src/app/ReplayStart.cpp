@@ -16,6 +16,7 @@ nlohmann::json ReplayStart::ToHeader() const {
   nlohmann::json header{{"version", version},
                         {"seed", seed},
                         {"autoplay", autoplay},
+                        {"devTools", devTools},
                         {"size", {width, height}},
                         {"clock", clock.ticks},
                         {"save", platform::Base64::Encode(save)},
@@ -46,6 +47,10 @@ std::optional<ReplayStart> ReplayStart::FromHeader(const nlohmann::json& header,
   v = field("autoplay");
   if (!v || !v->is_boolean()) return fail("autoplay", "must be true or false");
   start.autoplay = v->get<bool>();
+  // Absent in the first recordings: no panel.
+  v = field("devTools");
+  if (v && !v->is_boolean()) return fail("devTools", "must be true or false");
+  start.devTools = v && v->get<bool>();
   v = field("size");
   if (!v || !v->is_array() || v->size() != 2 || !(*v)[0].is_number_integer() || !(*v)[1].is_number_integer())
     return fail("size", "must be [width, height]");

@@ -23,6 +23,7 @@ struct ReplayStart {
   std::uint64_t seed = 0;
   std::optional<std::pair<GameMode, int>> level;  // the level asked for at start; none: the menu
   bool autoplay = false;   // the built-in player played: its presses are among the inputs
+  bool devTools = false;   // the developer panel was kept (its presses are among the inputs too)
   int width = 540, height = 960;
   platform::TimeSpan clock;  // the wall clock's moment at the start
   std::string save;          // bytes of the saved record; empty when there was none

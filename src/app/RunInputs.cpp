@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -21,6 +22,7 @@
 #include "progress/FileStorage.h"
 #include "progress/LocalWallClock.h"
 #include "progress/WallClock.h"
+#include "tools/DevToolsController.h"
 
 namespace quorb {
 namespace {
@@ -74,6 +76,10 @@ bool RunInputs::Prepare(CommandLine& cmd, std::string* error) {
   cmd.level = 0;
   cmd.mode.clear();
   cmd.autoplay = false;  // the built-in player's presses are among the recorded inputs
+  // The developer panel stands in the replay exactly when it stood in the run, whatever this
+  // build keeps: its button and its presses were the run's.
+  DevToolsController::keptByBuild = start->devTools;
+  cmd.dev = start->devTools;
   if (start->level) cmd.mode = std::string(LevelConfig::ModeName(start->level->first));
   const auto folder = MakeFolder(error);
   if (!folder) return false;
@@ -121,6 +127,7 @@ bool RunInputs::Begin(Runtime& run, const CommandLine& cmd, std::optional<std::p
   begin.seed = platform::Random::Seed();
   begin.level = startLevel;
   begin.autoplay = cmd.autoplay;
+  begin.devTools = DevToolsController::keptByBuild || cmd.dev;
   begin.width = platform::Screen::width();
   begin.height = platform::Screen::height();
   begin.clock = clock.Now();
@@ -152,6 +159,8 @@ bool RunInputs::Continue(std::uint64_t frame, std::uint64_t limit, bool levelEnd
 float RunInputs::BeforeFrame(std::uint64_t frame, float delta) {
   if (playback && runtime)
     return playback->BeforeFrame(frame, runtime->engine(), runtime->inputSystem(), runtime->uiSystem());
+  // What the recording can hold is what the run gets, so a replay sees the very same frames.
+  delta = std::min(delta, platform::InputRecording::MAX_DELTA);
   if (recorder) recorder->BeginFrame(delta);
   return delta;
 }

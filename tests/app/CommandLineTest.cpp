@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"ReplayWithItsOwnSeed", {"--replay", "run.replay", "--seed", "2"}, false, "--replay"},
                       ParseCase{"ReplayIntoTheDataFolder", {"--replay", "r", "--data-dir", "d"}, false, "--replay"},
                       ParseCase{"ReplayWithTheBot", {"--replay", "r", "--autoplay"}, false, "--replay"},
+                      ParseCase{"ReplayWithThePanel", {"--replay", "r", "--dev"}, false, "--replay"},
                       ParseCase{"RecordAScreenshot", {"--record", "r", "--screenshot", "a.png"}, false, "--record"}),
     [](const auto& info) { return std::string(info.param.name); });
 

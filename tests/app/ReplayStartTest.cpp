@@ -15,6 +15,7 @@ TEST(ReplayStartTest, AHeaderKeepsHowTheRunBegan) {
   start.seed = 18446744073709551615u;
   start.level = std::pair{GameMode::Classic, 12};
   start.autoplay = true;
+  start.devTools = true;
   start.width = 720;
   start.height = 1280;
   start.clock = platform::TimeSpan{638'448'912'000'000'000};
@@ -27,6 +28,7 @@ TEST(ReplayStartTest, AHeaderKeepsHowTheRunBegan) {
   EXPECT_EQ(read->seed, start.seed);
   EXPECT_EQ(read->level, start.level);
   EXPECT_TRUE(read->autoplay);
+  EXPECT_TRUE(read->devTools);
   EXPECT_EQ(read->width, 720);
   EXPECT_EQ(read->clock, start.clock);
   EXPECT_EQ(read->save, start.save) << "the saved record's bytes, exactly";
@@ -55,6 +57,7 @@ TEST(ReplayStartTest, AHeaderFromElsewhereIsRefusedWithItsFieldNamed) {
       {"level zero", "level", {{"mode", "Classic"}, {"number", 0}}},
       {"settings that are a list", "settings", nlohmann::json::array()},
       {"a version of a page", "version", std::string(500, 'v')},
+      {"a panel that is a number", "devTools", 1},
   };
   const nlohmann::json good = ReplayStart{}.ToHeader();
   for (const Case& c : cases) {

@@ -30,7 +30,9 @@ struct InputRecording {
   static constexpr std::size_t BYTE_LIMIT = 64 * 1024 * 1024;
   static constexpr std::uint64_t MAX_FRAMES = 100'000'000;  // about 19 days at 60 frames a second
   static constexpr float MAX_COORDINATE = 1e6f;             // pixels, either way
-  static constexpr float MAX_DELTA = 1.0f;                  // seconds of one frame
+  // Seconds of one frame: a window's frame can stall for long (a machine asleep, a debugger), and a
+  // live run passes on at most this much.
+  static constexpr float MAX_DELTA = 86400.0f;
 
   enum class Kind : std::uint8_t { Input, Pointer, Focus, Size, Delta };
   struct Entry {

@@ -106,7 +106,7 @@ TEST(InputRecordingTest, AFileFromElsewhereIsCheckedLineByLine) {
       {"a finger past ten", Recording(R"({"f": 1, "t": "pointer", "k": "down", "x": 1, "y": 2, "id": 10})" "\n" + end), "line 2: field 'id'"},
       {"a position out of any screen", Recording(R"({"f": 1, "t": "pointer", "k": "down", "x": 1e300, "y": 2, "id": 0})" "\n" + end), "line 2: field 'x'"},
       {"a window too small", Recording(R"({"f": 1, "t": "size", "w": 0, "h": 960})" "\n" + end), "line 2: field 'w'"},
-      {"a frame time of minutes", Recording(R"({"f": 1, "t": "dt", "v": 120})" "\n" + end), "line 2: field 'v'"},
+      {"a frame time of days", Recording(R"({"f": 1, "t": "dt", "v": 200000})" "\n" + end), "line 2: field 'v'"},
       {"the end before the last input", Recording(R"({"f": 200, "t": "focus", "on": true})" "\n" + end), "line 3: field 'f'"},
       {"lines after the end", Recording(end + R"({"f": 200, "t": "focus", "on": true})" "\n"), "line 3: nothing may follow"},
   };
