@@ -226,7 +226,7 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
         if (in.ok()) in.Fail("quorbReplay", "unknown format");
         return std::nullopt;
       }
-      recording.fixedStep = in.Float("step", 0, MAX_DELTA);
+      recording.fixedStep = in.Float("step", 0, MAX_STEP);
       if (!in.ok()) return std::nullopt;
       recording.header = line;
       recording.header.erase("quorbReplay");

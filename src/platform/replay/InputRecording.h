@@ -33,6 +33,7 @@ struct InputRecording {
   // Seconds of one frame: a window's frame can stall for long (a machine asleep, a debugger), and a
   // live run passes on at most this much.
   static constexpr float MAX_DELTA = 86400.0f;
+  static constexpr float MAX_STEP = 1.0f;  // seconds of a headless run's fixed frame
 
   enum class Kind : std::uint8_t { Input, Pointer, Focus, Size, Delta };
   struct Entry {
