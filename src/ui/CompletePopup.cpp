@@ -5,9 +5,7 @@
 
 #include "bonuses/BonusesManager.h"
 #include "core/GameManager.h"
-#include "core/ports/PlayFieldAnalytics.h"
 #include "platform/audio/AudioHub.h"
-#include "platform/events/Port.h"
 #include "platform/time/Time.h"
 #include "shooter/ActionShoot.h"
 #include "platform/tween/Tween.h"
@@ -15,6 +13,8 @@
 #include "scoring/GroupedNumber.h"
 #include "scoring/ScoreManager.h"
 #include "screens/SkipProvider.h"
+#include "services/CustomAnalytics.h"
+#include "services/SocialServicesManager.h"
 #include "ui/UIBonusAppearController.h"
 
 namespace quorb {
@@ -117,15 +117,18 @@ void CompletePopup::Report() {
   const GameManager* gm = GameManager::Instance;
   ScoreManager* score = ScoreManager::Instance;
   const int won = LevelManager::Instance ? LevelManager::Instance->GetCurrentLevelNumber() - 1 : 0;
+  const int combo = gm ? gm->totalComboPerLevel() : 0;
   const int levelTime = gm ? static_cast<int>(platform::Time::time() - gm->levelstartTime) : 0;
-  platform::Port<PlayFieldAnalytics>::Get().CustomEvent(
-      "level_complete", {{"level", std::to_string(won)},
-                         {"score", std::to_string(_currScores)},
-                         {"combo", std::to_string(gm ? gm->totalComboPerLevel() : 0)},
-                         {"stars", std::to_string(score ? score->GetStarsCountFromTotalBalls() : 0)},
-                         {"bonuses_used", std::to_string(BonusesManager::UsedBonuses())},
-                         {"level_time", std::to_string(levelTime)},
-                         {"shoot_count", std::to_string(ActionShoot::ShootCount)}});
+  CustomAnalytics::CustomEvent("level_complete", {{"level", std::to_string(won)},
+                                                  {"score", std::to_string(_currScores)},
+                                                  {"combo", std::to_string(combo)},
+                                                  {"stars", std::to_string(score ? score->GetStarsCountFromTotalBalls() : 0)},
+                                                  {"bonuses_used", std::to_string(BonusesManager::UsedBonuses())},
+                                                  {"level_time", std::to_string(levelTime)},
+                                                  {"shoot_count", std::to_string(ActionShoot::ShootCount)}});
+  SocialServicesManager::ReportTopScore(_currScores);
+  SocialServicesManager::ReportTopCombo(combo);
+  SocialServicesManager::ReportTopLevel(won);
 }
 
 void CompletePopup::UpdateTween(float value) {

@@ -6,7 +6,8 @@
 // finishes all of it at once; so does losing the app's focus or quitting, so that what the
 // player earned is on screen and booked whatever happens next. A level won with a score of 0
 // shows 0 and no star, and its buttons come as for any other. As the count starts, the won
-// level goes to analytics ("level_complete").
+// level goes to analytics ("level_complete") and its score, combo count and number to the
+// leaderboards.
 #include <array>
 #include <vector>
 
@@ -62,7 +63,7 @@ class CompletePopup : public platform::Component {
 
  private:
   void ResetView();
-  // The analytics event of the won level, as the count starts.
+  // The analytics event and leaderboard reports of the won level, as the count starts.
   void Report();
   void FlyStar(int k);
   void LandStar(int k);

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "core/ports/PlayFieldAnalytics.h"
 #include "levels/LevelConfig.h"
-#include "platform/events/Port.h"
 #include "platform/log/Log.h"
 #include "progress/GameProgressManager.h"
 #include "progress/LevelManager.h"
+#include "services/CustomAnalytics.h"
 #include "ui/GameModeToggle.h"
 
 namespace quorb {
@@ -36,8 +35,8 @@ void GameModeToggleGroup::TryApplyCurrentGameMode() {
   if (platform::GameObject* p = panel.Get()) p->SetActive(false);
   if (levels->GetCurrentLevelNumber() <= START_AT_ONCE_UP_TO_LEVEL && GameProgressManager::Instance)
     GameProgressManager::Instance->LoadCurrentLevel();
-  platform::Port<PlayFieldAnalytics>::Get().CustomEvent(
-      "switch_game_mode", {{"Switch_game_mode:" + std::string(LevelConfig::ModeName(selectedGameMode)), "1"}});
+  CustomAnalytics::CustomEvent("switch_game_mode",
+                               {{"Switch_game_mode:" + std::string(LevelConfig::ModeName(selectedGameMode)), "1"}});
 }
 
 }  // namespace quorb

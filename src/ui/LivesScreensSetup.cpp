@@ -45,7 +45,7 @@ const Color kPlayColor{0.22f, 0.62f, 0.42f, 1};
 const Color kRowColor{0.16f, 0.19f, 0.27f, 0.95f};
 const Color kShade{0.02f, 0.03f, 0.06f, 0.95f};
 const Color kBadgeColor{0.85f, 0.2f, 0.25f, 1};
-constexpr float kBarHeight = 150;
+constexpr float kBarHeight = LivesScreensSetup::TOP_BAR_HEIGHT;
 constexpr float kIconSize = 80;
 
 RectTransform* At(const char* name, RectTransform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -205,7 +205,7 @@ void LivesScreensSetup::BuildMoreLives(RectTransform* panel, RectTransform* stor
   price->color = kGold;
   price->gameObject()->GetComponent<LocalazableUIText>()->SetArgs({std::to_string(LifesManager::REFILL_PRICE)});
   refill->AddComponent<RefillLifesButton>()->moreLifesPanel = panel->gameObject();
-  GameObject* stored = UiWidgets::Button(STORED_LIVES_BUTTON, panel, {560, 110}, kPlainColor, "stored_lives",
+  GameObject* stored = UiWidgets::Button(WINDOW_STORED_LIVES_BUTTON, panel, {560, 110}, kPlainColor, "stored_lives",
                                          "Stored lives", 48);
   stored->GetComponent<RectTransform>()->SetAnchoredPosition({0, -320});
   stored->AddComponent<UIShowPanelButton>()->panel = storedLives->gameObject();

@@ -21,6 +21,7 @@ class LivesScreensSetup {
   static constexpr const char* MORE_LIVES_BUTTON = "MoreLivesButton";
   static constexpr const char* STORED_LIVES_BUTTON = "StoredLivesButton";
   static constexpr const char* STORED_LIVES_COUNTER = "StoredLivesCounter";
+  static constexpr const char* WINDOW_STORED_LIVES_BUTTON = "MoreLivesStoredLivesButton";
   static constexpr const char* STORED_LIVES_SCREEN = "StoredLivesScreen";
   static constexpr const char* STORED_LIVES_ROWS = "StoredLivesRows";
   static constexpr const char* REFILL_BUTTON = "RefillLivesButton";
@@ -28,6 +29,7 @@ class LivesScreensSetup {
   static constexpr const char* COIN_ICON_TEMPLATE = "CoinIcon";
   static constexpr const char* LIFE_ICON_TEMPLATE = "LifeIcon";
   static constexpr const char* ROW_TEMPLATE = "StoredLivesRow";
+  static constexpr float TOP_BAR_HEIGHT = 150;  // canvas units
 
   static void RegisterTemplates(platform::TemplateRegistry& templates);
   // Fills the out-of-lives panel (the more-lives window) under `moreLives`.

@@ -105,23 +105,23 @@ void BuildMainMenu(RectTransform* root, GameObject* holder, GameObject* outOfLif
                    RectTransform* storedLives) {
   RectTransform* menu = UiWidgets::Panel(S::MAIN_MENU, root, kMenuShade);
   LivesScreensSetup::BuildTopBar(menu, outOfLifes->GetComponent<RectTransform>(), storedLives);
-  Title(menu, 650, "", "Quorb", 170);
-  platform::Text* level = UiWidgets::Caption("LevelNumber", menu, kTextSize, {0, 500}, "level_number", "Level 1", 72);
+  Title(menu, 600, "", "Quorb", 150);
+  platform::Text* level = UiWidgets::Caption("LevelNumber", menu, kTextSize, {0, 460}, "level_number", "Level 1", 68);
   level->gameObject()->AddComponent<LevelNumberText>();
-  GameObject* play = Place(UiWidgets::Button(S::PLAY_BUTTON, menu, S::WIDE_BUTTON_SIZE, kPlayColor, "play", "Play", 72), 360);
+  GameObject* play = Place(UiWidgets::Button(S::PLAY_BUTTON, menu, S::WIDE_BUTTON_SIZE, kPlayColor, "play", "Play", 72), 335);
   play->AddComponent<UIStartButton>()->outOfLifesScreen = outOfLifes;
-  UiWidgets::Caption("GameModeCaption", menu, kTextSize, {0, 235}, "game_mode", "Game mode", 44);
+  UiWidgets::Caption("GameModeCaption", menu, kTextSize, {0, 235}, "game_mode", "Game mode", 40);
   GameObject* mode = Place(UiWidgets::Button(S::MODE_BUTTON, menu, S::BUTTON_SIZE, kModeColor, "mode_neworder",
                                              "New Order", S::BUTTON_FONT_SIZE),
-                           160);
+                           150);
   mode->AddComponent<UIGameModeButton>();
   mode->AddComponent<UIButtonShowGameModeSelectScreen>();
-  GameModeScreenSetup::StyleByMode(mode, menu, 60);
+  GameModeScreenSetup::StyleByMode(mode, menu, 55);
   GameObject* settingsButton = Place(
       UiWidgets::Button(S::SETTINGS_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "settings", "Settings", S::BUTTON_FONT_SIZE),
-      -60);
+      -65);
   settingsButton->AddComponent<UIShowPanelButton>()->panel = settings;
-  Place(UiWidgets::Button(S::QUIT_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "quit", "Quit", S::BUTTON_FONT_SIZE), -195)
+  Place(UiWidgets::Button(S::QUIT_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "quit", "Quit", S::BUTTON_FONT_SIZE), -190)
       ->AddComponent<GameShell>();
   ShowIn(holder, menu->gameObject(), {GameState::Menu});
 }

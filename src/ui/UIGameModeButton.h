@@ -6,7 +6,8 @@
 namespace quorb {
 
 // The menu's mode button names the chosen mode on its localised label (its click opens the
-// game-mode screen). SwitchMode steps to the other mode (each keeps its own current level).
+// game-mode screen). SwitchMode steps to the other mode (each keeps its own current level) and
+// tells analytics the mode applied.
 class UIGameModeButton : public platform::Component {
  public:
   void OnEnable() override;

@@ -18,8 +18,7 @@
 #include "core/Ball.h"
 #include "core/GameManager.h"
 #include "core/PlayFieldSetup.h"
-#include "core/ports/PlayFieldAnalytics.h"
-#include "platform/events/Port.h"
+#include "services/CustomAnalytics.h"
 #include "localization/LocalizationController.h"
 #include "platform/app/Assets.h"
 #include "platform/audio/AudioHub.h"
@@ -78,11 +77,10 @@ GameObject* FindIn(platform::Transform* under, std::string_view name) {
 }
 
 // The analytics events the screens send.
-struct AnalyticsRecorder : PlayFieldAnalytics {
+struct AnalyticsRecorder {
   std::vector<std::pair<std::string, AnalyticsContents>> events;
-  void CustomEvent(std::string_view name, const AnalyticsContents& contents) override {
-    events.emplace_back(std::string(name), contents);
-  }
+  platform::Subscription heard = CustomAnalytics::onCustomEvent.Subscribe(
+      [this](std::string_view name, const AnalyticsContents& contents) { events.emplace_back(std::string(name), contents); });
   const AnalyticsContents* Last(std::string_view name) const {
     for (auto it = events.rbegin(); it != events.rend(); ++it)
       if (it->first == name) return &it->second;
@@ -93,7 +91,6 @@ struct AnalyticsRecorder : PlayFieldAnalytics {
 class PopupsTest : public ::testing::Test {
  protected:
   AnalyticsRecorder analytics;
-  platform::Port<PlayFieldAnalytics>::Registration analyticsAnswer{analytics};
   TempFolder folder;
   ManualClock clock;
   std::optional<LevelManager> levels;
@@ -594,7 +591,7 @@ TEST_F(PopupsTest, AModeSwitchWithAndWithoutFreeSwitches) {
     EXPECT_EQ(money->MoneyAmount(), 500);
     ASSERT_TRUE(analytics.Last("switch_game_mode"));
     EXPECT_EQ(*analytics.Last("switch_game_mode"),
-              (PlayFieldAnalytics::AnalyticsContents{{"Switch_game_mode:Classic", "1"}}));
+              (AnalyticsContents{{"Switch_game_mode:Classic", "1"}}));
     EXPECT_TRUE(Shown("ModeLine_Classic")) << "the menu is styled by the mode";
     EXPECT_FALSE(Shown("ModeLine_NewOrder"));
   }
