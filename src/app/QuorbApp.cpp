@@ -176,9 +176,9 @@ std::optional<std::string> StartGame(platform::Engine& engine, const CommandLine
   AutoPlayer::enabledForRun = cmd.autoplay;
   DevToolsController::requestedForRun = cmd.dev;
   // Nobody answers the out-of-time offer of a headless run without the built-in player: it
-  // counts as declined, so the run ends with its level. A played-back run answers it as it was
-  // answered when it was recorded.
-  OutOfTimePopUpController::declineWhenUnattended = cmd.headless && !cmd.autoplay && cmd.replay.empty();
+  // counts as declined, so the run ends with its level. A played-back run answers it as its
+  // recording says (RunInputs::Prepare).
+  if (cmd.replay.empty()) OutOfTimePopUpController::declineWhenUnattended = cmd.headless && !cmd.autoplay;
   // The templates are registered first: the checks look the level's names up among them.
   GameScene::Register(engine, GameSceneOptions{PressesPlay(cmd), cmd.openChest, cmd.screen});
   std::optional<std::string> refusal = StartLevelRefusal(cmd);
