@@ -87,8 +87,12 @@ def median(values):
 
 
 def parse_levels(text):
-    lo, _, hi = text.partition("-")
-    return range(int(lo), int(hi or lo) + 1)
+    """"12", "9-16" or a list of them, "3,9-16,20"."""
+    out = set()
+    for part in text.split(","):
+        lo, _, hi = part.partition("-")
+        out.update(range(int(lo), int(hi or lo) + 1))
+    return out
 
 
 def check_curve(mode, rows, chapter_list):
@@ -127,7 +131,7 @@ def main():
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
     ap.add_argument("--out", default=None)
     ap.add_argument("--mode", choices=MODES, action="append")
-    ap.add_argument("--levels", type=parse_levels, default=None, help="a level or a range, e.g. 9-16")
+    ap.add_argument("--levels", type=parse_levels, default=None, help="levels, e.g. 12 or 9-16 or 3,9-16")
     args = ap.parse_args()
     assets = Path(args.assets).resolve()
     modes = args.mode or list(MODES)
@@ -196,6 +200,7 @@ def main():
             out.append("")
     text = "\n".join(out)
     if args.out:
+        Path(args.out).parent.mkdir(parents=True, exist_ok=True)
         Path(args.out).write_text(text)
         print(f"balance: {len(jobs)} runs in {seconds:.0f} s, table in {args.out}")
     else:

@@ -52,7 +52,7 @@ def main():
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
     ap.add_argument("--seeds", type=int, default=20)
     ap.add_argument("--mode", choices=balance.MODES, action="append")
-    ap.add_argument("--levels", type=balance.parse_levels, default=range(1, 1000))
+    ap.add_argument("--levels", type=balance.parse_levels, default=set(range(1, 1000)))
     args = ap.parse_args()
     assets = ROOT / "assets"
     quorb = ROOT / "build" / "quorb"
