@@ -12,6 +12,7 @@
 #include "presentation/FieldChestTemplates.h"
 #include "presentation/TrackEffectTemplates.h"
 #include "scoring/Chest.h"
+#include "shooter/InterceptorTemplates.h"
 #include "support/PlayFieldTest.h"
 
 namespace quorb::testing {
@@ -208,6 +209,7 @@ class ShippedLevelsTest : public PlayFieldTest {
     // The shipped levels place the shipped chests and track effects.
     FieldChestTemplates::Register(s.engine.templates());
     TrackEffectTemplates::Register(s.engine.templates());
+    InterceptorTemplates::Register(s.engine.templates());  // the turret some levels place
     PlayFieldSetup::RegisterTemplates(s.engine);
   }
 };
