@@ -12,8 +12,8 @@ field, well away from the gun, and ends in its head on the field. After a change
 How the curve is tuned, chapter by chapter (each level's row says what it teaches):
 - the rules of later levels come in one at a time: the intro skipped by firing from level 4,
   chests from level 3, the colour gate at 9, the moving tube segment at 10, the interceptor
-  turret at 11, then mixed; levels 5-8 teach the special-ball kinds, and the kinds mix in from
-  level 13 on where a row says "special balls mix in here" (they are not in the records yet);
+  turret at 11, then mixed; levels 5-8 teach the special-ball kinds, and SPECIAL_MIX names the
+  later levels where the kinds are to mix in (the records cannot name them yet);
 - from level 20 on every level plays 100 balls and its template's own speed: the later
   chapters get harder through colours, speed, track length and more tracks.
 """
@@ -233,7 +233,7 @@ CLASSIC = {
     10: L(c_arcs, 4, 70, 0.95, obstacle="moving_gate", chests=[(C2, [0, 3.2])], note="the moving tube segment"),
     11: L(c_square, 5, 60, 0.9, obstacle="InterceptorTurret", note="the interceptor turret (lets red shots through)", r=11, d=-0.6, steps=32),
     12: L(c_two_squares, 4, 75, 1.0, chests=[(C1, [-2.9, 3.0]), (C2, [2.9, 3.0])], note="mix: two tracks and chests", r=6, d=-0.5, steps=24, ys=2.6),
-    13: L(c_serpentine, 4, 75, 1.0, "Pattern", obstacle="moving_gate", chests=[(C2, [0, -5.0])], note="mix: segment and chests; special balls mix in here"),
+    13: L(c_serpentine, 4, 75, 1.0, "Pattern", obstacle="moving_gate", chests=[(C2, [0, -5.0])], note="mix: segment and chests"),
     14: L(c_spiral, 4, 80, 1.0, chests=[(C1, [0, 3.0]), (C3, [-4.6, 11.2])], note="mix", inverse=True),
     15: L(c_three, 4, 80, 1.0, note="three tracks"),
     16: L(c_square, 4, 85, 1.05, "Sequence", obstacle="color_gate", chests=[(C2, [0, 3.0])], note="mix: gate and chests", r=11, d=-0.6, steps=30),
@@ -272,7 +272,7 @@ NEWORDER = {
     10: L(n_arcs, 4, 70, 0.95, obstacle="moving_gate", chests=[(C2, [3.5, -4.0])], note="the moving tube segment"),
     11: L(n_serpentine, 5, 60, 0.9, obstacle="InterceptorTurret", note="the interceptor turret (lets red shots through)", rows=6, top=11.5, bottom=2.0),
     12: L(n_two_squares, 4, 75, 1.0, chests=[(C1, [-3.5, -4.0]), (C2, [3.5, -4.0])], note="mix: two tracks and chests"),
-    13: L(n_waves, 4, 75, 1.0, "Pattern", obstacle="moving_gate", chests=[(C2, [0, -4.0])], note="mix: segment and chests; special balls mix in here", rows=2, top=9.5, gap=6.0),
+    13: L(n_waves, 4, 75, 1.0, "Pattern", obstacle="moving_gate", chests=[(C2, [0, -4.0])], note="mix: segment and chests", rows=2, top=9.5, gap=6.0),
     14: L(n_spiral, 4, 80, 1.0, chests=[(C1, [-3.5, -4.0]), (C3, [3.5, -4.0])], note="mix"),
     15: L(n_three, 4, 80, 1.0, note="three tracks"),
     16: L(n_square, 4, 85, 1.05, "Sequence", obstacle="color_gate", chests=[(C2, [0, -4.0])], note="mix: gate and chests"),
@@ -320,6 +320,44 @@ RUNNERS = {
 GUNS = {"Classic": [0, -8, 0], "NewOrder": [0, -10, 0]}
 
 
+# The special-ball kinds come in on levels 5-8, one kind a level; these later levels are where
+# they are to mix with the rest once the level record can name them.
+SPECIAL_MIX = (13, 16, 21, 25, 28, 31, 33, 35, 38, 40)
+
+FEATURES_DOC = ROOT / "docs" / "levels.md"
+
+
+def features_doc():
+    """docs/levels.md: what each level brings, both modes side by side."""
+    lines = ["# Levels", "",
+             "Forty levels per game mode in four chapters of ten (assets/chapters/). Levels 1-4 and 9-40 "
+             "are written by tools/levels/make_levels.py from its tables; levels 5-8 are written by hand. "
+             "Each level has a template (its tracks) of its own. Every feature first comes on a level that "
+             "teaches it and is mixed with the others after. The measured curve is in docs/balance.md.", "",
+             "| Level | Classic | NewOrder | Brings |", "|---:|---|---|---|"]
+    for n in range(1, 41):
+        if n in HAND_MADE:
+            lines.append(f"| {n} | (by hand) | (by hand) | a special-ball kind |")
+            continue
+        c, o = CLASSIC[n], NEWORDER[n]
+        def shape(row):
+            name = row["shape"].__name__.split("_", 1)[1].replace("_", " ")
+            return {"three": "three tracks", "four": "four tracks"}.get(name, name)
+        def holds(row):
+            parts = [shape(row), f"{row['colors']} colours"]
+            if row["obstacle"]:
+                parts.append({"color_gate": "colour gate", "moving_gate": "moving segment",
+                              "InterceptorTurret": "turret"}[row["obstacle"]])
+            if row["chests"]:
+                parts.append(f"{len(row['chests'])} chest" + ("s" if len(row["chests"]) > 1 else ""))
+            return ", ".join(parts)
+        note = c["note"] + ("; special balls to mix in here" if n in SPECIAL_MIX and "special" not in c["note"] else "")
+        lines.append(f"| {n} | {holds(c)} | {holds(o)} | {note} |")
+    lines += ["", "Bonus balls appear on every level (the level record cannot switch them or single kinds "
+              "off yet), so the six bonuses are not taught one level at a time.", ""]
+    FEATURES_DOC.write_text("\n".join(lines))
+
+
 def rounded(points):
     return [[round(float(c), 3) for c in p] for p in points]
 
@@ -358,6 +396,7 @@ def main():
                       "colors": row["colors"], "starsScoreMultiplierOverride": 0, "speedOverride": 0,
                       "levelTemplate": name, "Obstacle": row["obstacle"]}
             write(ASSETS / "levels" / mode / f"{number}.json", record)
+    features_doc()
     print("levels written")
 
 
