@@ -223,6 +223,9 @@ TEST_F(GameFlowTest, AWonLevelsScoreAndStarsAreSavedAndReadBackAfterARestart) {
     ASSERT_TRUE(RunUntil([] { return In(S::InGame); }, 10));
     PlayToTheEnd(true);
     ASSERT_TRUE(In(S::LevelComplete));
+    // Bonuses still held at the win pay out while the popup waits for them.
+    if (c.throughTheMenu)
+      ASSERT_TRUE(RunUntil([this] { return CompletePopupDone(); }, 10)) << "the popup counts up, then its buttons come";
     const int score = ScoreManager::Instance->levelScores();
     const int stars = ScoreManager::Instance->GetStarsCountFromTotalBalls();
     ASSERT_GT(score, 0);
@@ -230,7 +233,6 @@ TEST_F(GameFlowTest, AWonLevelsScoreAndStarsAreSavedAndReadBackAfterARestart) {
     const int gold = money->MoneyAmount();
     const int lives = lifes->LifesCount();
     if (c.throughTheMenu) {
-      ASSERT_TRUE(RunUntil([this] { return CompletePopupDone(); }, 10)) << "the popup counts up, then its buttons come";
       Press(StateScreensSetup::MENU_BUTTON);
       ASSERT_TRUE(In(S::Menu));
       RunSeconds(StarChestController::STAR_INTERVAL * 3 + StarChestController::STAR_FLIGHT_MAX + 0.5f);
