@@ -224,8 +224,9 @@ TEST_F(GameFlowTest, AWonLevelsScoreAndStarsAreSavedAndReadBackAfterARestart) {
     PlayToTheEnd(true);
     ASSERT_TRUE(In(S::LevelComplete));
     // Bonuses still held at the win pay out while the popup waits for them.
-    if (c.throughTheMenu)
+    if (c.throughTheMenu) {
       ASSERT_TRUE(RunUntil([this] { return CompletePopupDone(); }, 10)) << "the popup counts up, then its buttons come";
+    }
     const int score = ScoreManager::Instance->levelScores();
     const int stars = ScoreManager::Instance->GetStarsCountFromTotalBalls();
     ASSERT_GT(score, 0);
