@@ -42,7 +42,13 @@ std::string FileStorage::FilePath() {
   return folder + FILE_NAME;
 }
 
-bool FileStorage::WriteObject(const GameProgressData& content) {
+bool FileStorage::WriteObject(const GameProgressData& content) { return Write(content, platform::AtomicFile::Durability::Synced); }
+
+bool FileStorage::WriteFreshObject(const GameProgressData& content) {
+  return Write(content, platform::AtomicFile::Durability::Unsynced);
+}
+
+bool FileStorage::Write(const GameProgressData& content, platform::AtomicFile::Durability durability) {
   const std::string path = FilePath();
   if (unreadableOnDisk) {
     if (!SetAsideUnreadable(path)) return false;
@@ -50,7 +56,7 @@ bool FileStorage::WriteObject(const GameProgressData& content) {
   }
   NrbfWriter::Write(content, buffer);
   std::string error;
-  if (!platform::AtomicFile::Write(path, buffer, &error)) {
+  if (!platform::AtomicFile::Write(path, buffer, &error, durability)) {
     platform::Log::Error("The saved progress was not written: " + error);
     return false;
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/storage/AtomicFile.h"
 #include "progress/GameDataStorage.h"
 
 namespace quorb {
@@ -8,7 +9,9 @@ namespace quorb {
 // The record in the file "GameData.quorb" of the data folder.
 //
 // Every write goes through a temporary file that is flushed and renamed over the old one, so a
-// crash or a power loss mid-save leaves the old record or the new one, never a torn file. A file
+// crash or a power loss mid-save leaves the old record or the new one, never a torn file. The
+// fresh record of a first start does not wait for the disk: a power loss may lose it, and the
+// next start then makes it again (a broken one it keeps aside, as below). A file
 // that exists but cannot be read is not overwritten in place: the first write after such a read
 // renames it to "GameData.quorb.unreadable-<UTC time>" beside it, and writes only once that
 // worked.
@@ -21,6 +24,7 @@ class FileStorage : public GameDataStorage {
 
   bool IsAvailable() override { return true; }
   bool WriteObject(const GameProgressData& content) override;
+  bool WriteFreshObject(const GameProgressData& content) override;
   bool ReadObject(GameProgressData& content) override;
   void WipeStorage() override;
 
@@ -29,6 +33,7 @@ class FileStorage : public GameDataStorage {
   std::string FilePath();
 
  private:
+  bool Write(const GameProgressData& content, platform::AtomicFile::Durability durability);
   bool SetAsideUnreadable(const std::string& path);
 
   // The file on disk could not be read: keep it before anything replaces it.

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioDecoder.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/audio/VorbisDecoder.h"
@@ -16,29 +17,48 @@ bool AudioDecoder::DecodeBytes(std::string_view bytes, DecodedAudio& out, std::s
   return false;
 }
 
-bool AudioDecoder::DecodeFile(const std::string& path, DecodedAudio& out, std::string* error) {
+namespace {
+
+// Reads a sound file within the size limit; the error names the file.
+std::optional<std::string> ReadSoundFile(const std::string& path, std::string* error) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (ec) {
     if (error) *error = path + ": " + ec.message();
-    return false;
+    return std::nullopt;
   }
-  if (size > MAX_FILE_BYTES) {
+  if (size > AudioDecoder::MAX_FILE_BYTES) {
     if (error) *error = path + ": " + std::to_string(size) + " bytes is larger than a sound may be";
-    return false;
+    return std::nullopt;
   }
   std::string readError;
-  const auto bytes = AtomicFile::Read(path, &readError);
-  if (!bytes) {
-    if (error) *error = readError.empty() ? path + ": cannot be read" : readError;
-    return false;
-  }
+  auto bytes = AtomicFile::Read(path, &readError);
+  if (!bytes && error) *error = readError.empty() ? path + ": cannot be read" : readError;
+  return bytes;
+}
+
+}  // namespace
+
+bool AudioDecoder::DecodeFile(const std::string& path, DecodedAudio& out, std::string* error) {
+  const auto bytes = ReadSoundFile(path, error);
+  if (!bytes) return false;
   std::string decodeError;
   if (!DecodeBytes(*bytes, out, &decodeError)) {
     if (error) *error = path + ": " + decodeError;
     return false;
   }
   return true;
+}
+
+bool AudioDecoder::MeasureFile(const std::string& path, DecodedAudio& out, std::string* error) {
+  const auto bytes = ReadSoundFile(path, error);
+  if (!bytes) return false;
+  std::string decodeError;
+  const std::string_view view(*bytes);
+  const bool ok = view.substr(0, 4) == "OggS" ? VorbisDecoder::Measure(view, out, &decodeError)
+                                                : DecodeBytes(view, out, &decodeError);
+  if (!ok && error) *error = path + ": " + decodeError;
+  return ok;
 }
 
 }  // namespace quorb::platform

@@ -59,7 +59,17 @@ class Transform {
   void SetPosition(Vec3 world);
   void SetRotation(Quat world);
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
-  void SetPositionAndRotation(Vec3 p, Quat r) { SetPosition(p); SetRotation(r); }
+  // Both in one change of the pose.
+  void SetPositionAndRotation(Vec3 p, Quat r) {
+    if (parentTransform) {
+      SetPosition(p);
+      SetRotation(r);
+      return;
+    }
+    localPos = p;
+    localRot = r;
+    Touch();
+  }
 
   Vec3 forward() const { return rotation() * Vec3::Forward(); }
   Vec3 up() const { return rotation() * Vec3::Up(); }

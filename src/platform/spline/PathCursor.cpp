@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/spline/TrackPlacer.h"
 
@@ -30,7 +31,7 @@ void PathCursor::SetDistance(double d, const TrackPlacer& placer) {
   Vec3 position;
   Quat rotation;
   placer.Place(d, position, rotation);
-  transform()->SetPositionAndRotation(position, rotation);
+  gameObject()->transform()->SetPositionAndRotation(position, rotation);
 }
 
 const SplineSample& PathCursor::result() const {

@@ -17,12 +17,15 @@ constexpr double kStepSafety = 0.5;
 // Interpolating in float across a long step loses about step × 2^-24; steps of at most this
 // keep that far below the tolerance however straight the curve is.
 constexpr double kMaxStep = 1.0;  // units
+constexpr float kFloatSteps = 2.0f / (1 << 23);  // two float steps, relative
 constexpr int kRefinements = 4;   // halvings of the position step after a failed check
 constexpr double kMaxTurnPerStep = 10 * Mathf::Deg2Rad;  // radians
 // The rotations are held to half their tolerance at the points checked; between them a blend
 // may stray a little further.
 constexpr float kRotationCheckShare = 0.5f;
 constexpr int kRotationProbesPerStep = 4;
+// Rotation steps are at most this power of two of position steps.
+constexpr int kMaxRotationShift = 6;
 
 Quat RotationOf(const SplineCurve::Frame& f) {
   SplineSample s;
@@ -57,8 +60,11 @@ void PlacementTable::Clear() {
   positions.clear();
   rotations.clear();
   curveLength = 0;
-  positionStepsPerUnit = 0;
-  rotationStepsPerUnit = 0;
+  stepsPerUnit = 0;
+  lastInterval = 0;
+  rotationShift = 0;
+  rotationMask = 0;
+  rotationStepShare = 1;
   worstPosition = 0;
   worstRotation = 0;
 }
@@ -69,12 +75,13 @@ void PlacementTable::Build(const SplineCurve& curve) {
   if (curve.segmentCount() < 1 || !(length > 0) || !std::isfinite(length)) return;
   curveLength = length;
   const double bend = SharpestBend(curve, length);
-  auto stepsFor = [length](double step) { return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(length / step))); };
 
-  double positionStep = kMaxStep;
-  if (bend > 0) positionStep = std::min(positionStep, std::sqrt(8 * kPositionTolerance * kStepSafety / bend));
+  double step = kMaxStep;
+  if (bend > 0) step = std::min(step, std::sqrt(8 * kPositionTolerance * kStepSafety / bend));
+  // A whole number of the longest rotation steps, so that every coarser one fits too.
+  constexpr std::int64_t grain = std::int64_t{1} << kMaxRotationShift;
+  std::int64_t intervals = (static_cast<std::int64_t>(std::ceil(length / step)) + grain - 1) / grain * grain;
   bool filled = false;
-  std::int64_t intervals = stepsFor(positionStep);
   for (int round = 0; round <= kRefinements && !filled && intervals < kMaxEntries; ++round, intervals *= 2)
     filled = FillPositions(curve, intervals);
   if (!filled) {
@@ -84,11 +91,10 @@ void PlacementTable::Build(const SplineCurve& curve) {
 
   // The blend of two rotations is made unit by one Newton step, which holds while they turn by
   // little; from there the steps halve until the check passes.
-  double rotationStep = kMaxStep;
-  if (bend > 0) rotationStep = std::min(rotationStep, kMaxTurnPerStep / bend);
-  filled = false;
-  intervals = stepsFor(rotationStep);
-  for (; !filled && intervals < kMaxEntries; intervals *= 2) filled = FillRotations(curve, intervals);
+  int shift = kMaxRotationShift;
+  const double positionStep = length / static_cast<double>(positions.size() - 1);
+  while (shift > 0 && bend * positionStep * static_cast<double>(std::int64_t{1} << shift) > kMaxTurnPerStep) --shift;
+  for (filled = false; !filled && shift >= 0; --shift) filled = FillRotations(curve, shift);
   if (!filled) Clear();
 }
 
@@ -98,20 +104,29 @@ bool PlacementTable::FillPositions(const SplineCurve& curve, std::int64_t interv
   double u = 0;
   for (std::int64_t i = 0; i <= intervals; ++i)
     positions[static_cast<size_t>(i)] = curve.FrameAtDistance(i == intervals ? curveLength : i * h, u).position;
-  positionStepsPerUnit = static_cast<double>(intervals) / curveLength;
+  stepsPerUnit = static_cast<double>(intervals) / curveLength;
+  lastInterval = static_cast<double>(intervals);
 
+  // Far from the origin a float cannot hold a place to the tolerance, the curve's own places
+  // included: there the miss allowed grows by the two float steps of the coordinates.
   worstPosition = 0;
-  float f;
+  bool within = true;
   for (std::int64_t i = 0; i < intervals; ++i) {
+    const Vec3 blend = positions[static_cast<size_t>(i)] +
+                       (positions[static_cast<size_t>(i) + 1] - positions[static_cast<size_t>(i)]) * 0.5f;
     const double middle = (static_cast<double>(i) + 0.5) * h;
-    const size_t k = Interval(middle * positionStepsPerUnit, positions.size(), f);
-    const Vec3 blend = positions[k] + (positions[k + 1] - positions[k]) * f;
-    worstPosition = std::max(worstPosition, (blend - curve.FrameAtDistance(middle, u).position).Magnitude());
+    const Vec3 exact = curve.FrameAtDistance(middle, u).position;
+    const float miss = (blend - exact).Magnitude();
+    const float reach = std::max({std::fabs(exact.x), std::fabs(exact.y), std::fabs(exact.z)});
+    worstPosition = std::max(worstPosition, miss);
+    within = within && miss <= kPositionTolerance + reach * kFloatSteps;
   }
-  return worstPosition <= kPositionTolerance;
+  return within;
 }
 
-bool PlacementTable::FillRotations(const SplineCurve& curve, std::int64_t intervals) {
+bool PlacementTable::FillRotations(const SplineCurve& curve, int shift) {
+  const auto every = std::int64_t{1} << shift;
+  const std::int64_t intervals = static_cast<std::int64_t>(positions.size() - 1) / every;
   const double h = curveLength / static_cast<double>(intervals);
   rotations.resize(static_cast<size_t>(intervals + 1));
   double u = 0;
@@ -121,7 +136,9 @@ bool PlacementTable::FillRotations(const SplineCurve& curve, std::int64_t interv
     if (i > 0 && Quat::Dot(rotations[static_cast<size_t>(i) - 1], q) < 0) q = {-q.x, -q.y, -q.z, -q.w};
     rotations[static_cast<size_t>(i)] = q;
   }
-  rotationStepsPerUnit = static_cast<double>(intervals) / curveLength;
+  rotationShift = shift;
+  rotationMask = static_cast<size_t>(every - 1);
+  rotationStepShare = 1.0f / static_cast<float>(every);
 
   // A bend that starts inside a step puts a kink in the turn, where the blend strays most, and
   // a kink may lie anywhere: the check looks at several points of every step.

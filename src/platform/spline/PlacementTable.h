@@ -19,7 +19,9 @@ class SplineCurve;
 class PlacementTable {
  public:
   // How far an interpolated place may stray from the curve's own, checked between every two
-  // entries when the table is built (positions half-way, where a chord strays most).
+  // entries when the table is built (positions half-way, where a chord strays most). Places
+  // more than a thousand units from the origin are held to the float steps of their
+  // coordinates too, as the curve's own are.
   static constexpr float kPositionTolerance = 1e-4f;  // units of the curve's measure (world units)
   static constexpr float kRotationToleranceDegrees = 2.0f;
   // The curve's sharpest bend, which sizes the position steps, is looked for at this many
@@ -44,16 +46,29 @@ class PlacementTable {
 
   // The place `distance` along the curve (clamped to it), in the curve's local space: position,
   // and rotation forward along the tangent with the curve's up. Only on a usable table.
-  void At(double distance, Vec3& position, Quat& rotation) const {
+  [[gnu::always_inline]] void At(double distance, Vec3& position, Quat& rotation) const {
+    const double x = distance * stepsPerUnit;
+    size_t i;
     float f;
-    const size_t i = Interval(distance * positionStepsPerUnit, positions.size(), f);
+    if (!(x > 0)) {  // NaN too
+      i = 0;
+      f = 0;
+    } else if (x >= lastInterval) {
+      i = positions.size() - 2;
+      f = 1;
+    } else {
+      i = static_cast<size_t>(x);
+      f = static_cast<float>(x - static_cast<double>(i));
+    }
     const Vec3& a = positions[i];
     const Vec3& b = positions[i + 1];
     position = a + (b - a) * f;
-    const size_t j = Interval(distance * rotationStepsPerUnit, rotations.size(), f);
+    // A rotation step is a whole number of position steps.
+    const size_t j = i >> rotationShift;
+    const float g = (static_cast<float>(i & rotationMask) + f) * rotationStepShare;
     const Quat& p = rotations[j];
     const Quat& q = rotations[j + 1];
-    const Quat blend{p.x + (q.x - p.x) * f, p.y + (q.y - p.y) * f, p.z + (q.z - p.z) * f, p.w + (q.w - p.w) * f};
+    const Quat blend{p.x + (q.x - p.x) * g, p.y + (q.y - p.y) * g, p.z + (q.z - p.z) * g, p.w + (q.w - p.w) * g};
     // Neighbouring entries turn by a few degrees at most, so the blend is within a hair of
     // unit length: one Newton step on 1/|q| makes it unit without a root.
     const float c = 1.5f - 0.5f * Quat::Dot(blend, blend);
@@ -61,28 +76,19 @@ class PlacementTable {
   }
 
  private:
-  // The interval of a table of `count` entries holding step position `x`, and the fraction of
-  // it; clamped to the table.
-  static size_t Interval(double x, size_t count, float& fraction) {
-    const size_t last = count - 1;
-    if (!(x > 0)) x = 0;  // NaN too
-    const auto i = static_cast<size_t>(x);
-    if (i >= last) {
-      fraction = 1;
-      return last - 1;
-    }
-    fraction = static_cast<float>(x - static_cast<double>(i));
-    return i;
-  }
   // Fill a table for `intervals` equal steps and check it; false if the check fails.
   bool FillPositions(const SplineCurve& curve, std::int64_t intervals);
-  bool FillRotations(const SplineCurve& curve, std::int64_t intervals);
+  // Rotations at every 2^shift-th position step.
+  bool FillRotations(const SplineCurve& curve, int shift);
 
   std::vector<Vec3> positions;
   std::vector<Quat> rotations;
   double curveLength = 0;
-  double positionStepsPerUnit = 0;
-  double rotationStepsPerUnit = 0;
+  double stepsPerUnit = 0;   // position steps
+  double lastInterval = 0;   // position steps in the table
+  int rotationShift = 0;
+  size_t rotationMask = 0;
+  float rotationStepShare = 1;  // of a rotation step, per position step
   float worstPosition = 0;
   float worstRotation = 0;
 };

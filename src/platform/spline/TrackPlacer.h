@@ -25,7 +25,7 @@ class TrackPlacer {
 
   // The world place `distance` along the track (clamped to it): position, and rotation forward
   // along the track with its up as EvaluateAtDistance's.
-  void Place(double distance, Vec3& position, Quat& rotation) const {
+  [[gnu::always_inline]] void Place(double distance, Vec3& position, Quat& rotation) const {
     switch (kind) {
       case Kind::Moves:
         table->At(distance, position, rotation);

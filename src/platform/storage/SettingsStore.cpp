@@ -20,6 +20,7 @@ SettingsStore& SettingsStore::Instance() {
 bool SettingsStore::Open(const std::string& filePath) {
   path.clear();
   values = nlohmann::json::object();
+  onDisk = nullptr;
 
   struct stat st {};
   if (::stat(filePath.c_str(), &st) != 0) {
@@ -39,6 +40,7 @@ bool SettingsStore::Open(const std::string& filePath) {
 
   nlohmann::json parsed = nlohmann::json::parse(*bytes, nullptr, false);
   if (!parsed.is_discarded() && parsed.is_object()) {
+    onDisk = parsed;
     values = std::move(parsed);
     path = filePath;
     return true;
@@ -91,18 +93,20 @@ void SettingsStore::DeleteKey(const std::string& key) { values.erase(key); }
 
 void SettingsStore::DeleteAll() { values = nlohmann::json::object(); }
 
-bool SettingsStore::Save() {
+bool SettingsStore::Save(AtomicFile::Durability durability) {
   if (path.empty()) {
     Log::Error("[SettingsStore] not saved, the store has no usable file");
     return false;
   }
+  if (values == onDisk) return true;
   // Invalid UTF-8 in a string must not make the dump throw; it is stored with U+FFFD instead.
   const std::string text = values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   std::string error;
-  if (!AtomicFile::Write(path, text, &error)) {
+  if (!AtomicFile::Write(path, text, &error, durability)) {
     Log::Error("[SettingsStore] not saved: " + error);
     return false;
   }
+  onDisk = values;
   return true;
 }
 

@@ -133,7 +133,8 @@ bool OffscreenTarget::WritePng(const std::string& path, std::string* error) {
     if (error) *error = "cannot encode PNG for " + path;
     return false;
   }
-  return AtomicFile::Write(path, png, error);
+  // A picture costs nothing to make again: it does not wait for the disk.
+  return AtomicFile::Write(path, png, error, AtomicFile::Durability::Unsynced);
 }
 
 }  // namespace quorb::platform

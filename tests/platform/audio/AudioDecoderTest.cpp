@@ -31,6 +31,25 @@ TEST(AudioDecoderTest, PicksTheDecoderByContentNotByName) {
   EXPECT_GT(loud, 1000) << "the decoded song is silent";
 }
 
+// A mixer without output measures the files instead of decoding them: each one must come out
+// as long as its decode, or silent runs would end sounds and songs at other times.
+TEST(AudioDecoderTest, MeasuringGivesTheLengthOfTheDecode) {
+  TempFolder folder;
+  folder.Write("tone.wav", ToneWav(440, 0.25, 22050));
+  const std::string files[] = {folder.File("tone.wav"), QUORB_TEST_ASSETS_DIR "/music/chapter_1_a.ogg",
+                               QUORB_TEST_ASSETS_DIR "/sounds/chest_opened.ogg"};
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    DecodedAudio decoded, measured;
+    std::string error;
+    ASSERT_TRUE(AudioDecoder::DecodeFile(file, decoded, &error)) << error;
+    ASSERT_TRUE(AudioDecoder::MeasureFile(file, measured, &error)) << error;
+    EXPECT_EQ(measured.channels, decoded.channels);
+    EXPECT_EQ(measured.sampleRate, decoded.sampleRate);
+    EXPECT_EQ(measured.frames(), decoded.frames());
+  }
+}
+
 TEST(AudioDecoderTest, RefusesWhatItCannotDecodeAndNamesTheFile) {
   TempFolder folder;
   const std::string song = *AtomicFile::Read(QUORB_TEST_ASSETS_DIR "/music/chapter_1_a.ogg");
@@ -52,6 +71,9 @@ TEST(AudioDecoderTest, RefusesWhatItCannotDecodeAndNamesTheFile) {
     EXPECT_FALSE(AudioDecoder::DecodeFile(folder.File("bad.snd"), out, &error));
     EXPECT_NE(error.find("bad.snd"), std::string::npos) << error;
     EXPECT_TRUE(out.samples.empty());
+    error.clear();
+    EXPECT_FALSE(AudioDecoder::MeasureFile(folder.File("bad.snd"), out, &error)) << "measured";
+    EXPECT_NE(error.find("bad.snd"), std::string::npos) << error;
   }
   DecodedAudio out;
   std::string error;
