@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/audio/OggVorbisHeaders.h"
 #include "platform/audio/WavDecoder.h"
 #include "platform/log/Format.h"
 
@@ -46,25 +47,17 @@ bool VorbisDecoder::Decode(std::string_view bytes, DecodedAudio& out, std::strin
 }
 
 bool VorbisDecoder::Measure(std::string_view bytes, DecodedAudio& out, std::string* error) {
-  if (bytes.empty()) return Fail(error, "empty file");
-  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return Fail(error, "file too large");
-  int openError = 0;
-  stb_vorbis* v = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                         static_cast<int>(bytes.size()), &openError, nullptr);
-  if (!v) return Fail(error, "not a valid Ogg Vorbis stream");
-  const stb_vorbis_info info = stb_vorbis_get_info(v);
-  const unsigned int frames = stb_vorbis_stream_length_in_samples(v);
-  stb_vorbis_close(v);
-  const int channels = info.channels;
-  const int rate = static_cast<int>(info.sample_rate);
-  if (frames == 0) return Fail(error, "no samples");
-  if (channels < 1 || channels > 2) return Fail(error, Format("{0} channels (only mono and stereo)", channels));
-  if (rate < WavDecoder::MIN_SAMPLE_RATE || rate > WavDecoder::MAX_SAMPLE_RATE)
-    return Fail(error, Format("sample rate {0} out of range", rate));
-  out.channels = channels;
-  out.sampleRate = rate;
+  OggVorbisHeaders::Facts facts;
+  if (!OggVorbisHeaders::Read(bytes, facts, error)) return false;
+  if (facts.channels < 1 || facts.channels > 2)
+    return Fail(error, Format("{0} channels (only mono and stereo)", facts.channels));
+  if (facts.sampleRate < WavDecoder::MIN_SAMPLE_RATE || facts.sampleRate > WavDecoder::MAX_SAMPLE_RATE)
+    return Fail(error, Format("sample rate {0} out of range", facts.sampleRate));
+  if (facts.frames > WavDecoder::MAX_FRAMES) return Fail(error, "longer than a sound may be");
+  out.channels = facts.channels;
+  out.sampleRate = facts.sampleRate;
   out.samples.clear();
-  out.measuredFrames = frames;
+  out.measuredFrames = static_cast<std::size_t>(facts.frames);
   return true;
 }
 

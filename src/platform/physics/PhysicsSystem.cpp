@@ -46,6 +46,18 @@ constexpr float kCcdSweptShare = 0.8f;
 constexpr std::size_t kMaxSweepHits = 16;
 // Two shapes closer than this count as touching (where Bullet reports such points at all).
 constexpr float kContactSlop = 0.01f;  // units
+// Contact manifolds and pair algorithms come from pools made with the world. Bullet's own
+// sizes (4096 of each) take megabytes that a start must clear page by page, for levels that
+// meet a few dozen pairs at once; past the pools Bullet allocates as it goes.
+constexpr int kManifoldPool = 512;
+constexpr int kAlgorithmPool = 512;
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+  return info;
+}
 
 // [SECTION] Records
 
@@ -151,6 +163,9 @@ struct PhysicsSystem::World {
     // Hundreds of balls move a little every step. Stretching their bounds ahead of their
     // motion lets most steps keep the bounds as they are, which halves the cost of a step.
     broadphase.setVelocityPrediction(1);
+    // The bounds of everything that moved are paired in one pass at the step, not one by one
+    // as each is moved (each such move searched both trees).
+    broadphase.m_deferedcollide = false;
     for (auto* v : {&touching, &begins, &stays}) v->reserve(256);
     previous.reserve(256);
     nextPrevious.reserve(256);
@@ -163,7 +178,7 @@ struct PhysicsSystem::World {
   }
 
   PhysicsSystem* owner;
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
