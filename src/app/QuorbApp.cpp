@@ -1,5 +1,6 @@
 #include "app/QuorbApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -194,8 +195,7 @@ int RunWindow(const CommandLine& cmd) {
   AddRunStatus(engine, run);
   StartGame(engine, cmd, true);
   bool running = true;
-  std::uint64_t last = SDL_GetPerformanceCounter();
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto last = std::chrono::steady_clock::now();
   while (running) {
     window->PollEvents([&](const SDL_Event& e) {
       if (e.type == SDL_QUIT) running = false;
@@ -204,8 +204,8 @@ int RunWindow(const CommandLine& cmd) {
       platform::Input::HandleSdlEvent(e);
     });
     window->SetFramePacing(platform::Time::targetFrameRate(), platform::Time::vSyncCount());
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    const float delta = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
+    const auto now = std::chrono::steady_clock::now();
+    const float delta = std::chrono::duration<float>(now - last).count();
     last = now;
     engine.Frame(delta);
     window->Swap();

@@ -163,9 +163,6 @@ struct PhysicsSystem::World {
     // Hundreds of balls move a little every step. Stretching their bounds ahead of their
     // motion lets most steps keep the bounds as they are, which halves the cost of a step.
     broadphase.setVelocityPrediction(1);
-    // The bounds of everything that moved are paired in one pass at the step, not one by one
-    // as each is moved (each such move searched both trees).
-    broadphase.m_deferedcollide = false;
     for (auto* v : {&touching, &begins, &stays}) v->reserve(256);
     previous.reserve(256);
     nextPrevious.reserve(256);
