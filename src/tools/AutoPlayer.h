@@ -3,6 +3,8 @@
 // person (press, drag, release on the touch surface), choosing the shot that makes or grows a
 // group of its ball's colour, swapping to the next ball when that one does better, at a
 // human pace.
+#include <vector>
+
 #include "core/BallColor.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
@@ -29,6 +31,14 @@ class AutoPlayer : public platform::Component {
   };
   enum class Step { Idle, Pressed, Dragged };
 
+  // A shot in reach: where to aim, and the chain ball the shot would strike first.
+  struct Candidate {
+    platform::Vec3 aim{};
+    const Ball* struck = nullptr;
+  };
+  // The shots in reach as the field stands, in the order Best looks at them. Both balls of the
+  // gun are scored against the same casts.
+  void CollectCandidates();
   Choice Best(BallColor color) const;
   float Score(const Ball* struck, BallColor color) const;
   // The shot the gun would fire when aimed at a point of the play plane: start and direction.
@@ -40,6 +50,7 @@ class AutoPlayer : public platform::Component {
   platform::Vec2 target{};
   float nextShotTime = 0;
   int released = 0;
+  std::vector<Candidate> candidates;  // refilled for each shot
 };
 
 }  // namespace quorb

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/math/Mathf.h"
 #include "platform/spline/SplineCurve.h"
@@ -23,7 +24,6 @@ constexpr double kMaxTurnPerStep = 10 * Mathf::Deg2Rad;  // radians
 // The rotations are held to half their tolerance at the points checked; between them a blend
 // may stray a little further.
 constexpr float kRotationCheckShare = 0.5f;
-constexpr int kRotationProbesPerStep = 4;
 // Rotation steps are at most this power of two of position steps.
 constexpr int kMaxRotationShift = 6;
 
@@ -81,9 +81,18 @@ void PlacementTable::Build(const SplineCurve& curve) {
   // A whole number of the longest rotation steps, so that every coarser one fits too.
   constexpr std::int64_t grain = std::int64_t{1} << kMaxRotationShift;
   std::int64_t intervals = (static_cast<std::int64_t>(std::ceil(length / step)) + grain - 1) / grain * grain;
+  // The curve is evaluated once at every half step: the whole steps fill the tables, and the
+  // middles check both.
+  std::vector<SplineCurve::Frame> frames;
   bool filled = false;
-  for (int round = 0; round <= kRefinements && !filled && intervals < kMaxEntries; ++round, intervals *= 2)
-    filled = FillPositions(curve, intervals);
+  for (int round = 0; round <= kRefinements && !filled && intervals < kMaxEntries; ++round, intervals *= 2) {
+    const double half = length / static_cast<double>(2 * intervals);
+    frames.resize(static_cast<size_t>(2 * intervals + 1));
+    double u = 0;
+    for (std::int64_t k = 0; k <= 2 * intervals; ++k)
+      frames[static_cast<size_t>(k)] = curve.FrameAtDistance(k == 2 * intervals ? length : k * half, u);
+    filled = FillPositions(frames);
+  }
   if (!filled) {
     Clear();
     return;
@@ -91,19 +100,19 @@ void PlacementTable::Build(const SplineCurve& curve) {
 
   // The blend of two rotations is made unit by one Newton step, which holds while they turn by
   // little; from there the steps halve until the check passes.
+  std::vector<Quat> middles(positions.size() - 1);
+  for (size_t i = 0; i < middles.size(); ++i) middles[i] = RotationOf(frames[2 * i + 1]);
   int shift = kMaxRotationShift;
   const double positionStep = length / static_cast<double>(positions.size() - 1);
   while (shift > 0 && bend * positionStep * static_cast<double>(std::int64_t{1} << shift) > kMaxTurnPerStep) --shift;
-  for (filled = false; !filled && shift >= 0; --shift) filled = FillRotations(curve, shift);
+  for (filled = false; !filled && shift >= 0; --shift) filled = FillRotations(frames, middles, shift);
   if (!filled) Clear();
 }
 
-bool PlacementTable::FillPositions(const SplineCurve& curve, std::int64_t intervals) {
-  const double h = curveLength / static_cast<double>(intervals);
-  positions.resize(static_cast<size_t>(intervals + 1));
-  double u = 0;
-  for (std::int64_t i = 0; i <= intervals; ++i)
-    positions[static_cast<size_t>(i)] = curve.FrameAtDistance(i == intervals ? curveLength : i * h, u).position;
+bool PlacementTable::FillPositions(std::span<const SplineCurve::Frame> frames) {
+  const size_t intervals = frames.size() / 2;
+  positions.resize(intervals + 1);
+  for (size_t i = 0; i <= intervals; ++i) positions[i] = frames[2 * i].position;
   stepsPerUnit = static_cast<double>(intervals) / curveLength;
   lastInterval = static_cast<double>(intervals);
 
@@ -111,11 +120,9 @@ bool PlacementTable::FillPositions(const SplineCurve& curve, std::int64_t interv
   // included: there the miss allowed grows by the two float steps of the coordinates.
   worstPosition = 0;
   bool within = true;
-  for (std::int64_t i = 0; i < intervals; ++i) {
-    const Vec3 blend = positions[static_cast<size_t>(i)] +
-                       (positions[static_cast<size_t>(i) + 1] - positions[static_cast<size_t>(i)]) * 0.5f;
-    const double middle = (static_cast<double>(i) + 0.5) * h;
-    const Vec3 exact = curve.FrameAtDistance(middle, u).position;
+  for (size_t i = 0; i < intervals; ++i) {
+    const Vec3 blend = positions[i] + (positions[i + 1] - positions[i]) * 0.5f;
+    const Vec3 exact = frames[2 * i + 1].position;
     const float miss = (blend - exact).Magnitude();
     const float reach = std::max({std::fabs(exact.x), std::fabs(exact.y), std::fabs(exact.z)});
     worstPosition = std::max(worstPosition, miss);
@@ -124,33 +131,29 @@ bool PlacementTable::FillPositions(const SplineCurve& curve, std::int64_t interv
   return within;
 }
 
-bool PlacementTable::FillRotations(const SplineCurve& curve, int shift) {
-  const auto every = std::int64_t{1} << shift;
-  const std::int64_t intervals = static_cast<std::int64_t>(positions.size() - 1) / every;
-  const double h = curveLength / static_cast<double>(intervals);
-  rotations.resize(static_cast<size_t>(intervals + 1));
-  double u = 0;
-  for (std::int64_t i = 0; i <= intervals; ++i) {
-    Quat q = RotationOf(curve.FrameAtDistance(i == intervals ? curveLength : i * h, u));
+bool PlacementTable::FillRotations(std::span<const SplineCurve::Frame> frames, std::span<const Quat> middles, int shift) {
+  const auto every = size_t{1} << shift;
+  const size_t intervals = (positions.size() - 1) / every;
+  rotations.resize(intervals + 1);
+  for (size_t j = 0; j <= intervals; ++j) {
+    Quat q = RotationOf(frames[2 * j * every]);
     // Neighbours on the same side, so that blending them turns the short way.
-    if (i > 0 && Quat::Dot(rotations[static_cast<size_t>(i) - 1], q) < 0) q = {-q.x, -q.y, -q.z, -q.w};
-    rotations[static_cast<size_t>(i)] = q;
+    if (j > 0 && Quat::Dot(rotations[j - 1], q) < 0) q = {-q.x, -q.y, -q.z, -q.w};
+    rotations[j] = q;
   }
   rotationShift = shift;
-  rotationMask = static_cast<size_t>(every - 1);
+  rotationMask = every - 1;
   rotationStepShare = 1.0f / static_cast<float>(every);
 
   // A bend that starts inside a step puts a kink in the turn, where the blend strays most, and
-  // a kink may lie anywhere: the check looks at several points of every step.
+  // a kink may lie anywhere: the check looks at the middle of every position step.
   worstRotation = 0;
+  const double h = curveLength / static_cast<double>(positions.size() - 1);
   Vec3 p;
   Quat q;
-  for (std::int64_t i = 0; i < intervals; ++i) {
-    for (int k = 0; k < kRotationProbesPerStep; ++k) {
-      const double at = (static_cast<double>(i) + (k + 0.5) / kRotationProbesPerStep) * h;
-      At(at, p, q);
-      worstRotation = std::max(worstRotation, AngleBetweenDegrees(q, RotationOf(curve.FrameAtDistance(at, u))));
-    }
+  for (size_t i = 0; i < middles.size(); ++i) {
+    At((static_cast<double>(i) + 0.5) * h, p, q);
+    worstRotation = std::max(worstRotation, AngleBetweenDegrees(q, middles[i]));
   }
   return worstRotation <= kRotationToleranceDegrees * kRotationCheckShare;
 }

@@ -7,14 +7,14 @@
 // a blend of two rotations strays from the turn between them, so the rotations take far longer
 // steps, and a pass over many places (a chain of balls) reads little memory.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
+#include "platform/spline/SplineCurve.h"
 
 namespace quorb::platform {
-
-class SplineCurve;
 
 class PlacementTable {
  public:
@@ -76,10 +76,12 @@ class PlacementTable {
   }
 
  private:
-  // Fill a table for `intervals` equal steps and check it; false if the check fails.
-  bool FillPositions(const SplineCurve& curve, std::int64_t intervals);
-  // Rotations at every 2^shift-th position step.
-  bool FillRotations(const SplineCurve& curve, int shift);
+  // Fill a table from the curve's frames at every half position step and check it against the
+  // frames between; false if the check fails.
+  bool FillPositions(std::span<const SplineCurve::Frame> frames);
+  // Rotations at every 2^shift-th position step; `middles` are the rotations half-way along
+  // each position step.
+  bool FillRotations(std::span<const SplineCurve::Frame> frames, std::span<const Quat> middles, int shift);
 
   std::vector<Vec3> positions;
   std::vector<Quat> rotations;
