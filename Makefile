@@ -13,7 +13,7 @@ else
   WERROR ?= OFF
 endif
 
-.PHONY: setup configure build play test test-fast asan bench fuzz clean
+.PHONY: setup configure build play test test-fast asan asan-build soak bench fuzz clean
 
 setup:
 	@./scripts/setup.sh
@@ -36,10 +36,18 @@ ifeq ($(CI),true)
 	@$(MAKE) --no-print-directory asan
 endif
 
-asan: setup
+asan: asan-build
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 900 -LE 'nosan|soak'
+
+asan-build: setup
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORB_SANITIZE=ON -DQUORB_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 900 -LE nosan
+
+# The soak (its own CTest label, outside `make test` and `make asan`): the built-in player plays
+# every level of both modes with ten seeds, twice over, under ASan/UBSan with leak checks, and
+# what the game holds must not grow from one round to the next.
+soak: asan-build
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 3600 -L soak
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done

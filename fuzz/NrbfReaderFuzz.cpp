@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "progress/GameProgressLimits.h"
 #include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
 
@@ -18,5 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::optional<quorb::GameProgressData> again = quorb::NrbfReader::Read(quorb::NrbfWriter::Write(*record));
   if (!again || !(*again == *record)) std::abort();
+  // Whatever the file held, once brought within the game's limits it stays there.
+  quorb::GameProgressData clamped = *record;
+  quorb::GameProgressLimits::Clamp(clamped);
+  if (!quorb::GameProgressLimits::Clamp(clamped).empty()) std::abort();
   return 0;
 }

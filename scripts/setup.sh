@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libepoxy-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libgl1
   libbullet-dev libopenal-dev libstb-dev nlohmann-json3-dev libsodium-dev
-  libcurl4-openssl-dev fonts-dejavu-core
+  libcurl4-openssl-dev libfreetype-dev libvorbis-dev fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 # clang only builds the libFuzzer targets (make fuzz).

@@ -39,8 +39,10 @@ bool CommandLine::Parse(int argc, char** argv, std::string* error) {
   executable = argc > 0 ? argv[0] : "quorb";
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    // A flag where the value should be means the value is missing: `--level --headless` must
+    // not make "--headless" the level, nor `--data-dir --headless` a folder of that name.
     auto value = [&](const char* name) -> const char* {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || std::string_view(argv[i + 1]).substr(0, 2) == "--") {
         *error = std::string(name) + " needs a value";
         return nullptr;
       }

@@ -1,57 +1,84 @@
 #include "app/GameScene.h"
 
-#include "app/LevelRelauncher.h"
 #include "app/PlayFieldPorts.h"
-#include "app/StartSceneLoader.h"
+#include "bonuses/BonusesSetup.h"
 #include "core/PlayFieldSetup.h"
-#include "platform/app/Assets.h"
+#include "platform/log/Log.h"
 #include "platform/math/Quat.h"
+#include "platform/render/BackgroundImage.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "pool/PoolManager.h"
+#include "presentation/LevelAudioController.h"
+#include "progress/ChapterManager.h"
+#include "progress/GameProgressManager.h"
+#include "presentation/FieldChestTemplates.h"
+#include "presentation/ShooterEffects.h"
+#include "presentation/TrackEffectTemplates.h"
+#include "rewards/RewardsSetup.h"
 #include "scoring/ScoringSetup.h"
+#include "screens/OnGameStateStatusChanger.h"
+#include "screens/UIStartButton.h"
+#include "services/Bootstrap.h"
+#include "services/ServicesInitializer.h"
 #include "shooter/InterceptorTemplates.h"
 #include "shooter/ShooterSetup.h"
 #include "shooter/UIShootButton.h"
 #include "tools/AutoPlayer.h"
-#include "ui/LevelHudSetup.h"
 #include "screens/OnGameStateStatusChanger.h"
+#include "ui/BonusHudSetup.h"
+#include "ui/ContentErrorScreen.h"
+#include "ui/LevelHudSetup.h"
+#include "ui/PlayAreaFraming.h"
+#include "ui/StateScreensSetup.h"
 
 namespace quorb {
 
 using platform::GameObject;
 
-void GameScene::Register(platform::Engine& engine) {
+void GameScene::Register(platform::Engine& engine, GameSceneOptions options) {
   engine.RegisterScene(START_SCENE, &GameScene::BuildStart);
-  engine.RegisterScene(GAME_SCENE, &GameScene::BuildGame);
+  engine.RegisterScene(GAME_SCENE, [options](platform::Scene& scene) { BuildGame(scene, options); });
+  // Before the level templates, which place chests and track effects by name.
+  FieldChestTemplates::Register(engine.templates());
+  TrackEffectTemplates::Register(engine.templates());
   PlayFieldSetup::RegisterTemplates(engine);
   ShooterSetup::RegisterTemplates(engine.templates());
+  BonusesSetup::RegisterTemplates(engine.templates());
   InterceptorTemplates::Register(engine.templates());
   ScoringSetup::RegisterTemplates(engine.templates());
 }
 
+void GameScene::ShowContentError(platform::Engine& engine, std::string message) {
+  engine.RegisterScene(GAME_SCENE, [message = std::move(message)](platform::Scene& scene) {
+    BuildGame(scene);
+    ContentErrorScreen::Build(scene, message);
+  });
+}
+
 void GameScene::BuildStart(platform::Scene& scene) {
-  GameObject::Create("StartSceneLoader", &scene)->AddComponent<StartSceneLoader>();
+  GameObject* bootstrap = GameObject::Create("Bootstrap", &scene);
+  bootstrap->SetActive(false);
+  bootstrap->AddComponent<Bootstrap>()->nextScene = GAME_SCENE;
+  bootstrap->SetActive(true);
 }
 
 namespace {
 
 // The camera frames the play area (x -6.25…6.25, y -8.75…12.5 in the plane z = 0) from in
-// front, for a portrait screen.
-constexpr float kPlayAreaCentreY = 1.875f;
-constexpr float kCameraDistance = 19.5f;  // world units in front of the play plane
-constexpr float kCameraFieldOfView = 60;  // vertical, degrees
-
+// front, between the HUD's bars, for any portrait screen.
 void BuildCameraAndLight(platform::Scene& scene) {
   GameObject* cameraObject = GameObject::Create("Main Camera", &scene);
   cameraObject->tag = "MainCamera";
-  cameraObject->transform()->SetPosition({0, kPlayAreaCentreY, -kCameraDistance});
   auto* camera = cameraObject->AddComponent<platform::Camera>();
-  camera->fieldOfView = kCameraFieldOfView;
   camera->backgroundColor = {0.08f, 0.10f, 0.16f, 1};
+  auto* framing = cameraObject->AddComponent<PlayAreaFraming>();
+  framing->topBar = BonusHudSetup::TOP_BAR_HEIGHT;
+  framing->bottomBar = BonusHudSetup::BOTTOM_BAR_HEIGHT;
 
   GameObject* sun = GameObject::Create("Directional Light", &scene);
   sun->transform()->SetRotation(platform::Quat::Euler(40, -30, 0));
@@ -75,32 +102,51 @@ void TieShootSurfaceToPlay(platform::Scene& scene) {
 
 }  // namespace
 
-void GameScene::BuildGame(platform::Scene& scene) {
+void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   BuildCameraAndLight(scene);
+  GameObject::Create("ServicesInitializer", &scene)->AddComponent<ServicesInitializer>();
+  // The chapter's picture behind everything; the chapters and the level flow come first, so
+  // every screen finds the level it shows.
+  GameObject* background = GameObject::Create(CHAPTER_BACKGROUND, &scene);
+  auto* picture = background->AddComponent<platform::BackgroundImage>();
+  GameObject* chapters = GameObject::Create("ChapterManager", &scene);
+  chapters->SetActive(false);
+  chapters->AddComponent<ChapterManager>()->ChapterBackgrounds = {picture};
+  chapters->SetActive(true);
+  GameObject::Create("GameProgressManager", &scene)->AddComponent<GameProgressManager>();
   // The answers to the play field's questions stand before anything that asks them.
   GameObject::Create("PlayFieldPorts", &scene)->AddComponent<PlayFieldPorts>();
   GameObject* pool = GameObject::Create("PoolManagerHost", &scene);
   pool->SetActive(false);
   auto* pm = pool->AddComponent<Pool::PoolManager>();
-  const std::string settings = platform::Assets::File("tables/pool_settings.json");
-  if (!platform::Assets::Path().empty()) pm->poolSettings = PoolSettings::LoadIfPresent(settings);
+  std::string error;
+  if (std::optional<PoolSettings> settings = PoolSettings::Load(PoolSettings::FILE, &error))
+    pm->poolSettings = std::move(*settings);
+  else
+    platform::Log::Error("[GameScene] " + error);
   pool->SetActive(true);
   ScoringSetup::Build(scene);
+  RewardsSetup::Build(scene);
   // The shooter stands before the play field, so it hears the first level's tracks.
   ShooterSetup::Build(scene);
+  // The bonuses register the bonus balls' looks and puffs that the play field's table names.
+  BonusesSetup::Build(scene);
   TieShootSurfaceToPlay(scene);
-  // The level's own screen lies over the shooting surface.
+  // The level's own screen lies over the shooting surface, the screens of the states over both.
   LevelHudSetup::Build(scene);
+  platform::Canvas* screens = StateScreensSetup::Build(scene);
+  GameObject::Create("LevelAudioController", &scene)->AddComponent<LevelAudioController>();
   // The play field loads the requested level at once, so everything that answers a load stands
   // before it, above all the screens' manager, which enters Loading (the statistics are saved
   // on that state).
   PlayFieldSetup::Build(scene);
-  // The built-in player plays one level; people go on to the next. It comes after the play
-  // field, so each frame it aims at where the chains stand after that frame's step.
-  if (AutoPlayer::enabledForRun)
-    GameObject::Create("AutoPlayer", &scene)->AddComponent<AutoPlayer>();
-  else
-    GameObject::Create("LevelRelauncher", &scene)->AddComponent<LevelRelauncher>();
+  ShooterEffects::Dress();
+  // The built-in player comes after the play field, so each frame it aims at where the chains
+  // stand after that frame's step.
+  if (AutoPlayer::enabledForRun) GameObject::Create("AutoPlayer", &scene)->AddComponent<AutoPlayer>();
+  // The menu's own play button, the first start button of the screens.
+  if (options.pressPlay)
+    if (auto* play = screens->gameObject()->GetComponentInChildren<UIStartButton>(true)) play->StartLevel();
 }
 
 }  // namespace quorb

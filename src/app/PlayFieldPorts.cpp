@@ -1,5 +1,8 @@
 #include "app/PlayFieldPorts.h"
 
+#include "progress/LevelManager.h"
+#include "bonuses/BallOnLineColorizer.h"
+#include "bonuses/BonusesManager.h"
 #include "scoring/ScoreManager.h"
 #include "screens/SkipProvider.h"
 #include "screens/UIManager.h"
@@ -12,6 +15,11 @@ void PlayFieldPorts::Awake() {
   screensRegistration.Begin(screens);
   scoreRegistration.Begin(score);
   skipRegistration.Begin(skip);
+  levelRegistration.Begin(level);
+  chestsRegistration.Begin(chests);
+  fadersRegistration.Begin(faders);
+  bonusesRegistration.Begin(bonuses);
+  gatesRegistration.Begin(gates);
 }
 
 void PlayFieldPorts::OnDestroy() {
@@ -19,6 +27,11 @@ void PlayFieldPorts::OnDestroy() {
   screensRegistration.End();
   scoreRegistration.End();
   skipRegistration.End();
+  levelRegistration.End();
+  chestsRegistration.End();
+  fadersRegistration.End();
+  bonusesRegistration.End();
+  gatesRegistration.End();
 }
 
 int PlayFieldPorts::GunAnswer::ShootCount() const { return ActionShoot::ShootCount; }
@@ -45,6 +58,20 @@ int PlayFieldPorts::ScoreAnswer::LevelScores() const {
 
 void PlayFieldPorts::ScoreAnswer::SetStarsScoresMultiplier(float multiplier) {
   if (ScoreManager::Instance) ScoreManager::Instance->SetStarsScoresMultiplier(multiplier);
+}
+
+GameMode PlayFieldPorts::LevelAnswer::CurrentGameMode() const {
+  return LevelManager::Instance ? LevelManager::Instance->currentGameMode() : LevelInPlay::CurrentGameMode();
+}
+
+int PlayFieldPorts::BonusesAnswer::UsedBonuses() const { return BonusesManager::UsedBonuses(); }
+
+void PlayFieldPorts::BonusesAnswer::SpawnBonusOnPos(platform::Vec3 position) {
+  if (BonusesManager::Instance) BonusesManager::Instance->SpawnBonusOnPos(position);
+}
+
+void PlayFieldPorts::GatesAnswer::BindColorGate(platform::GameObject* object, platform::TrackSpline* track) {
+  BallOnLineColorizer::BindColorGate(object, track);
 }
 
 }  // namespace quorb

@@ -2,14 +2,22 @@
 // Where the game's subsystems answer the play field's questions. One of these stands in the game
 // scene; while it lives, the gun answers for the shots and the screens offer the second chance and
 // skip.
-// The score manager answers for the level's score. Each answer ends with this component, so a scene built again (or a test's scene) starts from
-// the neutral answers.
+// The score manager answers for the level's score, the chests for the souls in flight and the
+// chests to open, the effects make the faders of the play field's templates, the bonus manager
+// answers for used and freed bonuses, and the bonus effects bind the colour gates. Each answer
+// ends with this component, so a scene built again (or a test's scene) starts from the neutral
+// answers.
+#include "core/ports/FieldBonuses.h"
+#include "core/ports/LevelInPlay.h"
 #include "core/ports/LevelScore.h"
 #include "core/ports/SecondChancePanel.h"
 #include "core/ports/ShooterLink.h"
 #include "core/ports/SkipSignal.h"
+#include "levels/ColorGateBinder.h"
 #include "platform/events/Port.h"
 #include "platform/scene/Component.h"
+#include "presentation/FadeColorFaders.h"
+#include "scoring/FieldChestsAnswer.h"
 
 namespace quorb {
 
@@ -39,20 +47,49 @@ class PlayFieldPorts : public platform::Component {
     void SetStarsScoresMultiplier(float multiplier) override;
   };
 
+  // The level manager, when it stands, for the player's chosen mode.
+  class LevelAnswer : public LevelInPlay {
+   public:
+    GameMode CurrentGameMode() const override;
+  };
+
   // The skip button of the screens.
   class SkipAnswer : public SkipSignal {
    public:
     platform::Subscription OnSkip(PortCallback listener) override;
   };
 
+  // The bonus manager of the scene, when it stands.
+  class BonusesAnswer : public FieldBonuses {
+   public:
+    int UsedBonuses() const override;
+    void SpawnBonusOnPos(platform::Vec3 position) override;
+  };
+
+  // The bonus effects' colour gates.
+  class GatesAnswer : public ColorGateBinder {
+   public:
+    void BindColorGate(platform::GameObject* object, platform::TrackSpline* track) override;
+  };
+
   GunAnswer gun;
   SkipAnswer skip;
   ScreensAnswer screens;
   ScoreAnswer score;
+  LevelAnswer level;
+  FieldChestsAnswer chests;
+  FadeColorFaders faders;
+  BonusesAnswer bonuses;
+  GatesAnswer gates;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
   platform::Port<LevelScore>::Registration scoreRegistration;
   platform::Port<SkipSignal>::Registration skipRegistration;
+  platform::Port<LevelInPlay>::Registration levelRegistration;
+  platform::Port<FieldChests>::Registration chestsRegistration;
+  platform::Port<EffectFaders>::Registration fadersRegistration;
+  platform::Port<FieldBonuses>::Registration bonusesRegistration;
+  platform::Port<ColorGateBinder>::Registration gatesRegistration;
 };
 
 }  // namespace quorb

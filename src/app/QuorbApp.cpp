@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
@@ -13,6 +16,8 @@
 #include "app/PlayFieldStatus.h"
 #include "app/RunResult.h"
 #include "app/StatusLine.h"
+#include "core/GameManager.h"
+#include "bonuses/BonusesManager.h"
 #include "core/PlayFieldSetup.h"
 #include "shooter/ActionShoot.h"
 #include "tools/AutoPlayer.h"
@@ -21,13 +26,18 @@
 #include "platform/input/Input.h"
 #include "platform/window/OffscreenTarget.h"
 #include "platform/window/Window.h"
+#include "pool/PoolSettings.h"
 #include "progress/GameDataStorageManager.h"
 #include "progress/GameStatisticsManager.h"
+#include "progress/LevelManager.h"
 #include "progress/LifesManager.h"
 #include "progress/LocalWallClock.h"
 #include "progress/MoneyManager.h"
+#include "scoring/Chest.h"
+#include "progress/PermanentInventorySave.h"
 #include "scoring/ScoreManager.h"
 #include "platform/app/Assets.h"
+#include "platform/events/Port.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Engine.h"
@@ -40,6 +50,8 @@ namespace {
 
 using platform::Log;
 
+// A bad command line, a missing display or data folder, and content that stops the requested
+// level all end a run with this code, so that scripts and CI can tell.
 constexpr int kExitUsage = 2;
 constexpr int kDefaultHeadlessFrames = 600;
 constexpr int kDefaultScreenshotFrames = 30;
@@ -69,9 +81,12 @@ platform::TimeSpan ClockOffset() {
 // The managers of the player's saved progress, for the life of a run.
 struct ProgressManagers {
   LocalWallClock clock{ClockOffset()};
+  std::optional<LevelManager> levels;
   std::optional<LifesManager> lifes;
   std::optional<MoneyManager> money;
   std::optional<GameStatisticsManager> statistics;
+  std::optional<PermanentInventorySave> bonusStock;
+  platform::Port<SavedBonusStock>::Registration bonusStockAnswer;
 };
 
 // Data folder, log file, content folder and both settings stores: everything a run needs
@@ -92,9 +107,11 @@ bool StartServices(const CommandLine& cmd, std::string* error, ProgressManagers&
   LocalizationController::Initialize();
   // The saved record first; the managers that copy their values from it start after it.
   GameDataStorageManager::Initialize();
+  progress.levels.emplace();
   progress.lifes.emplace(progress.clock);
   progress.money.emplace();
   progress.statistics.emplace();
+  progress.bonusStockAnswer.Begin(progress.bonusStock.emplace());
   return true;
 }
 
@@ -106,20 +123,51 @@ void AddCoreStatus(platform::Engine& engine) {
   StatusLine::Add("seed", [] { return platform::Random::Seed(); });
 }
 
-// The level a run starts with: the one asked for on the command line, else (when
-// `byDefault`) level 1 of NewOrder. Until the menus exist, window and screenshot runs go
-// straight into play.
-void RequestStartLevel(const CommandLine& cmd, bool byDefault) {
-  if (!byDefault && cmd.level == 0 && cmd.mode.empty()) return;
-  const GameMode mode = cmd.mode.empty() ? GameMode::NewOrder : *LevelConfig::ParseModeName(cmd.mode);
-  PlayFieldSetup::RequestLevel(mode, cmd.level > 0 ? cmd.level : 1);
+// A run that names a mode or a level (or lets the built-in player play) makes them the
+// player's current ones and presses play; any other run opens in the menu.
+bool PressesPlay(const CommandLine& cmd) { return cmd.autoplay || cmd.level > 0 || !cmd.mode.empty(); }
+
+// Why the level a run presses play for cannot be played, found before the first frame from the
+// files it reads (the pool settings, the ball table, its record and templates); nothing when it
+// can.
+std::optional<std::string> StartLevelRefusal(const CommandLine& cmd) {
+  if (!PressesPlay(cmd)) return std::nullopt;
+  std::string error;
+  if (!PoolSettings::Load(PoolSettings::FILE, &error)) return error;
+  const LevelManager* levels = LevelManager::Instance;
+  if (!levels) return std::nullopt;
+  const GameMode mode = levels->currentGameMode();
+  const int number = levels->GetCurrentLevelNumber();
+  // A level named on the command line must exist as it is named; the saved current level may
+  // lie past the last record and play an earlier one again.
+  std::error_code ec;
+  if (cmd.level == 0 &&
+      !std::filesystem::exists(std::filesystem::symlink_status(platform::Assets::File(LevelConfig::RelativePath(mode, number)), ec)))
+    return std::nullopt;
+  if (!PlayFieldSetup::CheckLevel(mode, number, &error)) return error;
+  return std::nullopt;
 }
 
-void StartGame(platform::Engine& engine, const CommandLine& cmd, bool levelByDefault) {
+// Sets the run's mode and level, registers the scenes and loads the start scene. A level that
+// cannot be played is not started: the refusal comes back, and a window run goes on in the menu.
+std::optional<std::string> StartGame(platform::Engine& engine, const CommandLine& cmd) {
   AutoPlayer::enabledForRun = cmd.autoplay;
-  GameScene::Register(engine);
-  RequestStartLevel(cmd, levelByDefault);
+  if (LevelManager* levels = LevelManager::Instance) {
+    if (!cmd.mode.empty()) levels->SetCurrentGameMode(*LevelConfig::ParseModeName(cmd.mode));
+    if (cmd.level > 0) levels->SetCurrentLevel(cmd.level);
+  }
+  // The templates are registered first: the checks look the level's names up among them.
+  GameScene::Register(engine, GameSceneOptions{PressesPlay(cmd)});
+  std::optional<std::string> refusal = StartLevelRefusal(cmd);
+  if (refusal) GameScene::Register(engine, GameSceneOptions{false});
   engine.LoadScene(GameScene::START_SCENE);
+  return refusal;
+}
+
+// A run that pressed play and stands in the menu without a level: the level was refused (the
+// log says why), or the player has no life left.
+bool RequestedLevelMissing(const CommandLine& cmd) {
+  return PressesPlay(cmd) && GameManager::Instance && !PlayFieldSetup::LevelInPlay();
 }
 
 // The status line of a run: the core facts, the play field's, and how the last level ended.
@@ -138,6 +186,16 @@ void AddRunStatus(platform::Engine& engine, RunResult& run) {
                   [] { return ScoreManager::Instance ? ScoreManager::Instance->GetStarsCountFromTotalBalls() : 0; });
   StatusLine::Add("gold", [] { return MoneyManager::Instance ? MoneyManager::Instance->MoneyAmount() : 0; });
   StatusLine::Add("lives", [] { return LifesManager::Instance ? LifesManager::Instance->LifesCount() : 0; });
+  // The saved progress: the chosen mode's current level (after a win, already the next one).
+  StatusLine::Add("currentLevel",
+                  [] { return LevelManager::Instance ? LevelManager::Instance->GetCurrentLevelNumber() : 0; });
+  StatusLine::Add("soulsCollected", [] { return Chest::levelSoulsCollected(); });
+  StatusLine::Add("chestsOpened", [] { return Chest::levelChestsOpened(); });
+  StatusLine::Add("bonusesUsed", [] {
+    nlohmann::json used = nlohmann::json::object();
+    for (BonusType t : BONUS_TYPES) used[std::string(BonusTypeName(t))] = BonusesManager::bonusesUsedByType().Get(t);
+    return used;
+  });
 }
 
 void PrintRunStatus() {
@@ -155,8 +213,19 @@ int RunHeadless(CommandLine cmd) {
   AddRunStatus(engine, run);
   // A headless run plays one level, with the bot or without: it ends with it, before a next
   // level could start and hide how this one went.
-  StartGame(engine, cmd, cmd.autoplay);
-  for (int i = 0; i < cmd.frames && !run.ended(); ++i) engine.Frame(kFixedStep);
+  if (const auto refusal = StartGame(engine, cmd)) {
+    StatusLine::Clear();
+    return Fail(*refusal);
+  }
+  for (int i = 0; i < cmd.frames && !run.ended(); ++i) {
+    engine.Frame(kFixedStep);
+    if (RequestedLevelMissing(cmd)) {
+      StatusLine::Clear();
+      return Fail(LifesManager::Instance && LifesManager::Instance->LifesCount() < 1
+                      ? "cannot start the level: no lives left (one comes back every 30 minutes)"
+                      : "cannot start the level: see quorb.log in " + platform::DataFolder::Path());
+    }
+  }
   engine.ApplicationQuit();
   PrintRunStatus();
   return 0;
@@ -171,7 +240,8 @@ int RunScreenshot(CommandLine cmd) {
   {
     Runtime runtime(platform::AudioOutput::None);
     if (!runtime.StartRendering(*target, &error)) return Fail("cannot render offscreen: " + error);
-    StartGame(runtime.engine(), cmd, true);
+    // No picture of a level that could not start: the run fails as a headless one would.
+    if (const auto refusal = StartGame(runtime.engine(), cmd)) return Fail(*refusal);
     for (int i = 0; i < cmd.frames; ++i) runtime.engine().Frame(kFixedStep);
     if (!target->WritePng(cmd.screenshot, &error)) result = Fail("cannot write the screenshot: " + error);
     runtime.engine().ApplicationQuit();
@@ -180,20 +250,28 @@ int RunScreenshot(CommandLine cmd) {
   return result;
 }
 
-int RunWindow(const CommandLine& cmd) {
+std::unique_ptr<platform::Window> OpenWindow(const CommandLine& cmd, std::string* error) {
   platform::WindowOptions options;
   options.width = cmd.width;
   options.height = cmd.height;
   options.fullscreen = cmd.fullscreen;
+  return platform::Window::Open(options, error);
+}
+
+int RunWindow(const CommandLine& cmd, std::unique_ptr<platform::Window> window) {
   std::string error;
-  auto window = platform::Window::Open(options, &error);
-  if (!window) return Fail(error);
   Runtime runtime(platform::AudioOutput::Default);
   if (!runtime.StartRendering(*window, &error)) return Fail("cannot draw in the window: " + error);
   platform::Engine& engine = runtime.engine();
   RunResult run;
   AddRunStatus(engine, run);
-  StartGame(engine, cmd, true);
+  // A start level that cannot be played is said at once and shown in the window over the menu;
+  // the run still ends with the content error's code when the window is closed.
+  const std::optional<std::string> refusal = StartGame(engine, cmd);
+  if (refusal) {
+    std::fprintf(stderr, "quorb: %s\n", refusal->c_str());
+    GameScene::ShowContentError(engine, *refusal);
+  }
   bool running = true;
   auto last = std::chrono::steady_clock::now();
   while (running) {
@@ -209,11 +287,12 @@ int RunWindow(const CommandLine& cmd) {
     last = now;
     engine.Frame(delta);
     window->Swap();
+    if (engine.QuitRequested()) running = false;
   }
   engine.ApplicationQuit();
   // Closing the window ends the run like a headless one: with how its last level went.
   PrintRunStatus();
-  return 0;
+  return refusal ? kExitUsage : 0;
 }
 
 }  // namespace
@@ -226,13 +305,17 @@ int QuorbApp::Main(int argc, char** argv) {
     std::fputs(CommandLine::Usage(), stdout);
     return 0;
   }
-  // Headless stdout carries the status line for bots; info lines still reach the log file.
-  if (cmd.headless) Log::SetStderrLevel(platform::LogLevel::Warning);
+  // Headless stdout carries the status line for bots, and screenshot runs serve scripts too:
+  // info lines still reach the log file.
+  if (cmd.headless || !cmd.screenshot.empty()) Log::SetStderrLevel(platform::LogLevel::Error);
+  // A window run without a display ends before anything else starts: one line, nothing written.
+  std::unique_ptr<platform::Window> window;
+  if (!cmd.headless && cmd.screenshot.empty() && !(window = OpenWindow(cmd, &error))) return Fail(error);
   ProgressManagers progress;
   if (!StartServices(cmd, &error, progress)) return Fail(error);
   if (cmd.headless) return RunHeadless(cmd);
   if (!cmd.screenshot.empty()) return RunScreenshot(cmd);
-  return RunWindow(cmd);
+  return RunWindow(cmd, std::move(window));
 }
 
 }  // namespace quorb

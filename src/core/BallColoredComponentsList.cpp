@@ -7,24 +7,6 @@ namespace quorb {
 
 namespace {
 
-std::optional<BallType> ParseBallType(std::string_view s) {
-  if (s == "Common") return BallType::Common;
-  if (s == "Bonus") return BallType::Bonus;
-  if (s == "Final") return BallType::Final;
-  if (s == "Special") return BallType::Special;
-  return std::nullopt;
-}
-
-std::optional<BonusType> ParseBonusType(std::string_view s) {
-  static constexpr std::pair<std::string_view, BonusType> kNames[] = {
-      {"None", BonusType::None},   {"Bomb", BonusType::Bomb},           {"ColorBomb", BonusType::ColorBomb},
-      {"Rewind", BonusType::Rewind}, {"Laser", BonusType::Laser},       {"TimePause", BonusType::TimePause},
-      {"Repaint", BonusType::Repaint}};
-  for (const auto& [name, value] : kNames)
-    if (name == s) return value;
-  return std::nullopt;
-}
-
 void ReadEntry(ContentReader& in, const nlohmann::json& row, const std::string& path, std::string_view key,
                ObjectPoolEntry* out) {
   auto it = row.find(key);
@@ -32,8 +14,8 @@ void ReadEntry(ContentReader& in, const nlohmann::json& row, const std::string& 
   const std::string field = ContentReader::Member(path, key);
   if (!in.RequireObject(*it, field)) return;
   in.RejectUnknown(*it, field, {"Template", "Count"});
-  in.String(*it, field, "Template", &out->Template);
-  in.Int(*it, field, "Count", &out->Count, false, 0);
+  in.Name(*it, field, "Template", &out->Template);
+  in.Int(*it, field, "Count", &out->Count, false, 0, BallColoredComponentsList::MAX_POOL_COUNT);
 }
 
 }  // namespace
@@ -45,9 +27,7 @@ std::optional<BallColoredComponentsList> BallColoredComponentsList::FromJson(con
   BallColoredComponentsList list;
   if (in.RequireObject(table, "")) {
     in.RejectUnknown(table, "", {"ballColoredComponents"});
-    auto rows = table.find("ballColoredComponents");
-    if (in.ok() && (rows == table.end() || !rows->is_array()))
-      in.Fail("ballColoredComponents", "must be a list of rows");
+    const nlohmann::json* rows = in.List(table, "", "ballColoredComponents", MAX_ROWS, true, 1);
     for (size_t i = 0; in.ok() && i < rows->size(); ++i) {
       const nlohmann::json& row = (*rows)[i];
       const std::string path = ContentReader::Index("ballColoredComponents", i);
@@ -57,6 +37,9 @@ std::optional<BallColoredComponentsList> BallColoredComponentsList::FromJson(con
                         "colorChangedTemplate", "explosionTemplate", "lineObject", "soulTemplate", "look"});
       BallColoredComponents r;
       in.String(row, path, "name", &r.name);
+      if (in.ok() && r.name.size() > platform::Assets::MAX_NAME_LENGTH)
+        in.Fail(ContentReader::Member(path, "name"), "is longer than " +
+                                                         std::to_string(platform::Assets::MAX_NAME_LENGTH) + " characters");
       std::string type = "Common", bonus = "None", color = "Red";
       in.String(row, path, "ballType", &type);
       in.String(row, path, "bonunsType", &bonus);
@@ -65,17 +48,17 @@ std::optional<BallColoredComponentsList> BallColoredComponentsList::FromJson(con
       if (auto t = ParseBallType(type)) r.ballType = *t;
       else in.Fail(ContentReader::Member(path, "ballType"), "must be Common, Bonus, Final or Special");
       if (auto b = ParseBonusType(bonus)) r.bonunsType = *b;
-      else in.Fail(ContentReader::Member(path, "bonunsType"), "unknown bonus type '" + bonus + "'");
+      else in.Fail(ContentReader::Member(path, "bonunsType"), "unknown bonus type '" + ContentReader::Quote(bonus) + "'");
       if (auto c = ParseBallColor(color)) r.ballColor = *c;
-      else in.Fail(ContentReader::Member(path, "ballColor"), "unknown colour '" + color + "'");
+      else in.Fail(ContentReader::Member(path, "ballColor"), "unknown colour '" + ContentReader::Quote(color) + "'");
       ReadEntry(in, row, path, "ballVisualTemplate", &r.ballVisualTemplate);
       ReadEntry(in, row, path, "projectileTemplate", &r.projectileTemplate);
       ReadEntry(in, row, path, "colorChangedTemplate", &r.colorChangedTemplate);
       ReadEntry(in, row, path, "soulTemplate", &r.soulTemplate);
-      in.String(row, path, "explosionTemplate", &r.explosionTemplate);
-      in.String(row, path, "lineObject", &r.lineObject);
+      in.Name(row, path, "explosionTemplate", &r.explosionTemplate);
+      in.Name(row, path, "lineObject", &r.lineObject);
       platform::Vec3 look{1, 1, 1};
-      in.Vec3(row, path, "look", &look);
+      in.Color(row, path, "look", &look);
       r.lookColor = {look.x, look.y, look.z, 1};
       list.ballColoredComponents.push_back(std::move(r));
     }

@@ -8,6 +8,7 @@
 //
 // Enumerations are written by name. Every template field is optional; "look" is the colour of
 // the plain sphere the visual template draws (red, green, blue, each 0…1).
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -19,6 +20,11 @@
 namespace quorb {
 
 struct BallColoredComponentsList {
+  // A row per colour of each ball kind: a few dozen. A table needs at least one.
+  static constexpr std::size_t MAX_ROWS = 256;
+  // Copies a row asks the pool for (the pool itself keeps to fewer).
+  static constexpr int MAX_POOL_COUNT = 1000;
+
   std::vector<BallColoredComponents> ballColoredComponents;
 
   static std::optional<BallColoredComponentsList> FromJson(const nlohmann::json& table, std::string_view file,

@@ -16,6 +16,7 @@ namespace quorb {
 using platform::GameObject;
 
 const BallColoredComponentsList* BallColoredComponentsManager::_ballColoredComponentsList = nullptr;
+const std::string* BallColoredComponentsManager::_tableError = nullptr;
 
 namespace {
 
@@ -40,6 +41,7 @@ std::optional<ProjectileParticles> ParticlesOf(const std::string& projectileTemp
 
 void BallColoredComponentsManager::Awake() {
   _ballColoredComponentsList = &ballColoredComponentsList;
+  _tableError = &tableError;
   // Rows often share a projectile template: each is read once.
   std::vector<std::pair<std::string, std::optional<ProjectileParticles>>> projectiles;
   for (BallColoredComponents& row : ballColoredComponentsList.ballColoredComponents) {
@@ -73,6 +75,12 @@ void BallColoredComponentsManager::Awake() {
 
 void BallColoredComponentsManager::OnDestroy() {
   if (_ballColoredComponentsList == &ballColoredComponentsList) _ballColoredComponentsList = nullptr;
+  if (_tableError == &tableError) _tableError = nullptr;
+}
+
+const std::string& BallColoredComponentsManager::TableError() {
+  static const std::string kNone;
+  return _tableError ? *_tableError : kNone;
 }
 
 const BallColoredComponents& BallColoredComponentsManager::GetBallComponentsByConfig(const BallConfig& config) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/BallColoredComponents.h"
 #include "core/BallColoredComponentsList.h"
 #include "core/BallConfig.h"
@@ -11,6 +13,8 @@ namespace quorb {
 class BallColoredComponentsManager : public platform::Component {
  public:
   BallColoredComponentsList ballColoredComponentsList;
+  // Why the table file could not be used ("" when it could): without it no level is played.
+  std::string tableError;
 
   void Awake() override;
   void OnDestroy() override;
@@ -19,9 +23,12 @@ class BallColoredComponentsManager : public platform::Component {
   // The row stays valid until the table is published again.
   static const BallColoredComponents& GetBallComponentsByConfig(const BallConfig& config);
   static const BallColoredComponentsList* table() { return _ballColoredComponentsList; }
+  // The published table's tableError; "" when there is none or no table is published.
+  static const std::string& TableError();
 
  private:
   static const BallColoredComponentsList* _ballColoredComponentsList;
+  static const std::string* _tableError;
 };
 
 }  // namespace quorb

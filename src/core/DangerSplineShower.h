@@ -1,31 +1,29 @@
 #pragma once
-// A tube along a track that fades in while the track's chain is close to the end.
-//
-// The fade is the tube's own: the renderer's own material moves between its colour at
-// creation and that colour made clear over `fadeTime`, and a fade already heading the same
-// way is left to run.
-#include "platform/math/Color.h"
+// A tube along a track that fades in while the track's chain is close to the end. The fade is
+// its fader's (an effect component the template adds); the tube only says which way to go.
 #include "platform/scene/Component.h"
-#include "platform/tween/TweenHandle.h"
 
 namespace quorb {
 
 namespace platform {
-class Material;
 class TrackSpline;
 class TubeMesh;
 }  // namespace platform
 
+class Fader;
+
 class DangerSplineShower : public platform::Component {
  public:
+  static constexpr float FADE_TIME = 0.5f;  // seconds
+
   // The track it watches. The per-track set-up binds the tube; when nothing set this the
   // tube's track is taken on activation.
   platform::TrackSpline* splineComp = nullptr;
-  float fadeTime = 0.5f;  // seconds
+  // Set by the template; without one the tube shows nothing.
+  Fader* fader = nullptr;
 
-  bool visible() const { return visibleFuture; }
-  void ShowIn();
-  void FadeOut();
+  // Whether it last asked its fader to show the tube.
+  bool visible() const { return showing; }
 
   void Awake() override;
   void OnEnable() override;
@@ -34,14 +32,9 @@ class DangerSplineShower : public platform::Component {
 
  private:
   bool InDanger() const;
-  void FadeTo(platform::Color target);
 
   platform::TubeMesh* tube = nullptr;
-  platform::Material* material = nullptr;
-  platform::Color originalColor{};
-  platform::Color clearColor{};
-  bool visibleFuture = false;
-  platform::TweenHandle tweener;
+  bool showing = false;
 };
 
 }  // namespace quorb

@@ -228,8 +228,12 @@ void GameManager::AddNewBallToPosAndIndex(Vec3 position, int index, const BallCo
   track.newBallDict = ball;
   ball->SetPositionAndActivate(ballConfig, distance, track.key);
   auto& chain = track.ballsDictionaries;
-  // The chain may have lost balls since the index was worked out.
-  const size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(chain.size())));
+  // The chain may have lost balls since the index was worked out. The track's final ball stays
+  // its tail whatever the index says: a ball behind it would leave a gap across it that no pull
+  // can close (the final ball sits in it), and the chain would be pulled back for ever.
+  int last = static_cast<int>(chain.size());
+  if (!chain.empty() && chain.back()->ballConfig().ballType == BallType::Final) --last;
+  const size_t at = static_cast<size_t>(std::clamp(index, 0, last));
   chain.insert(chain.begin() + static_cast<std::ptrdiff_t>(at), ball);
 }
 

@@ -1,5 +1,6 @@
 #include "core/LevelTemplate.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "levels/ContentReader.h"
@@ -9,6 +10,7 @@
 #include "core/SplinesComputerSetter.h"
 #include "core/TubeMover.h"
 #include "platform/app/Assets.h"
+#include "platform/math/Quat.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -29,6 +31,7 @@ using platform::Vec3;
 namespace {
 
 constexpr int kMinTrackPoints = 2;
+using LT = LevelTemplate;
 constexpr double kLevelStartDelay = 2.0;  // seconds from the load to LevelStarting
 constexpr double kArrivalMargin = 0.05;   // seconds: three frames
 constexpr float kRunnerScale = 0.8f;           // world units across
@@ -36,43 +39,39 @@ constexpr float kRunnerLightIntensity = 2.0f;
 constexpr float kRunnerLightRange = 6.0f;      // world units
 const platform::Color kRunnerColor{1.0f, 0.85f, 0.4f, 1.0f};
 
+// The points of a track or of the runner's path, and the length of the curve through them: a
+// path that does not get anywhere holds a chain (or the runner) in place for ever.
 void ReadPoints(ContentReader& in, const nlohmann::json& object, const std::string& path,
                 std::vector<Vec3>* out) {
   const std::string field = ContentReader::Member(path, "points");
-  auto it = object.find("points");
-  if (!in.ok()) return;
-  if (it == object.end()) {
-    in.Fail(field, "missing");
-    return;
-  }
-  if (!it->is_array()) {
-    in.Fail(field, "must be a list of points [x, y, z]");
-    return;
-  }
-  for (size_t i = 0; in.ok() && i < it->size(); ++i) {
+  const nlohmann::json* points = in.List(object, path, "points", LT::MAX_TRACK_POINTS, true);
+  if (!points) return;
+  out->reserve(points->size());
+  for (size_t i = 0; in.ok() && i < points->size(); ++i) {
     Vec3 p;
-    if (in.ReadVec3((*it)[i], ContentReader::Index(field, i), &p)) out->push_back(p);
+    if (in.ReadVec3((*points)[i], ContentReader::Index(field, i), &p, LT::MAX_COORDINATE)) out->push_back(p);
   }
-  if (in.ok() && static_cast<int>(out->size()) < kMinTrackPoints)
+  if (in.ok() && static_cast<int>(out->size()) < kMinTrackPoints) {
     in.Fail(field, "a track needs at least two points (it has " + std::to_string(out->size()) + ")");
+    return;
+  }
+  if (!in.ok()) return;
+  platform::SplineCurve curve;
+  curve.Build(*out);
+  if (!(curve.length() >= LT::MIN_TRACK_LENGTH))
+    in.Fail(field, "the path through them is " + ContentReader::Number(curve.length()) +
+                       " units long, less than the " + ContentReader::Number(LT::MIN_TRACK_LENGTH) + " it needs");
 }
 
 void ReadNames(ContentReader& in, const nlohmann::json& object, const std::string& path, std::string_view key,
                std::vector<std::string>* out) {
-  auto it = object.find(key);
-  if (!in.ok() || it == object.end()) return;
+  const nlohmann::json* names = in.List(object, path, key, LT::MAX_DECORATIONS);
+  if (!names) return;
   const std::string field = ContentReader::Member(path, key);
-  if (!it->is_array()) {
-    in.Fail(field, "must be a list of template names");
-    return;
-  }
   out->clear();
-  for (size_t i = 0; in.ok() && i < it->size(); ++i) {
-    if (!(*it)[i].is_string() || (*it)[i].get<std::string>().empty()) {
-      in.Fail(ContentReader::Index(field, i), "must be a template name");
-      return;
-    }
-    out->push_back((*it)[i].get<std::string>());
+  for (size_t i = 0; in.ok() && i < names->size(); ++i) {
+    std::string name;
+    if (in.ReadName((*names)[i], ContentReader::Index(field, i), &name)) out->push_back(std::move(name));
   }
 }
 
@@ -88,10 +87,9 @@ void ReadTrack(ContentReader& in, const nlohmann::json& t, const std::string& pa
                    {"points", "position", "colors", "decorations", "splineStart", "splineEnd",
                     "showSplineStartObject", "showSplineEndObject"});
   ReadPoints(in, t, path, &track->points);
-  in.Vec3(t, path, "position", &track->position);
-  if (auto it = t.find("colors"); in.ok() && it != t.end()) {
+  in.Vec3(t, path, "position", &track->position, false, LT::MAX_COORDINATE);
+  if (const nlohmann::json* it = in.List(t, path, "colors", LT::MAX_TRACK_COLORS, false, 1)) {
     const std::string field = ContentReader::Member(path, "colors");
-    if (!it->is_array() || it->empty()) in.Fail(field, "must be a non-empty list of colours");
     for (size_t i = 0; in.ok() && i < it->size(); ++i) {
       const auto& c = (*it)[i];
       std::optional<BallColor> color = c.is_string() ? ParseBallColor(c.get<std::string>()) : std::nullopt;
@@ -105,8 +103,8 @@ void ReadTrack(ContentReader& in, const nlohmann::json& t, const std::string& pa
   track->splineStart = LevelTemplate::DEFAULT_SPLINE_START;
   track->splineEnd = LevelTemplate::DEFAULT_SPLINE_END;
   ReadNames(in, t, path, "decorations", &track->decorations);
-  in.String(t, path, "splineStart", &track->splineStart);
-  in.String(t, path, "splineEnd", &track->splineEnd);
+  in.Name(t, path, "splineStart", &track->splineStart);
+  in.Name(t, path, "splineEnd", &track->splineEnd);
   in.Bool(t, path, "showSplineStartObject", &track->showSplineStartObject);
   in.Bool(t, path, "showSplineEndObject", &track->showSplineEndObject);
 
@@ -134,8 +132,8 @@ void ReadRunner(ContentReader& in, const nlohmann::json& content, LevelTemplate:
   }
   if (!in.RequireObject(*it, "introRunner")) return;
   in.RejectUnknown(*it, "introRunner", {"delay", "speed", "points"});
-  in.Float(*it, "introRunner", "delay", &runner->delay, false, 0.0f);
-  in.Float(*it, "introRunner", "speed", &runner->speed, false, 0.001f);
+  in.Float(*it, "introRunner", "delay", &runner->delay, false, 0.0f, LT::MAX_RUNNER_DELAY);
+  in.Float(*it, "introRunner", "speed", &runner->speed, false, LT::MIN_RUNNER_SPEED, LT::MAX_RUNNER_SPEED);
   ReadPoints(in, *it, "introRunner", &runner->points);
   if (!in.ok()) return;
   // Play begins when the runner arrives; arriving before the level has started would leave the
@@ -143,10 +141,37 @@ void ReadRunner(ContentReader& in, const nlohmann::json& content, LevelTemplate:
   platform::SplineCurve path;
   path.Build(runner->points);
   const double arrival = runner->delay + path.length() / runner->speed;
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", arrival);
   if (arrival <= kLevelStartDelay + kArrivalMargin)
-    in.Fail("introRunner", "the runner arrives " + std::to_string(arrival).substr(0, 4) +
+    in.Fail("introRunner", std::string("the runner arrives ") + seconds +
                                " s after loading, before the level starts (" +
                                std::to_string(kLevelStartDelay).substr(0, 3) + " s): make it slower or later");
+  else if (arrival > LT::MAX_RUNNER_ARRIVAL)
+    in.Fail("introRunner", std::string("the runner arrives ") + seconds + " s after loading, later than the " +
+                               ContentReader::Number(LT::MAX_RUNNER_ARRIVAL) + " s a level may wait: make it faster");
+}
+
+void ReadChests(ContentReader& in, const nlohmann::json& content, const platform::TemplateRegistry& templates,
+                std::vector<LevelTemplate::ChestData>* out) {
+  auto it = content.find("chests");
+  if (!in.ok() || it == content.end()) return;
+  if (!it->is_array() || it->size() > static_cast<size_t>(LevelTemplate::MAX_CHESTS)) {
+    in.Fail("chests", "must be a list of at most " + std::to_string(LevelTemplate::MAX_CHESTS) + " chests");
+    return;
+  }
+  for (size_t i = 0; in.ok() && i < it->size(); ++i) {
+    const std::string path = ContentReader::Index("chests", i);
+    if (!in.RequireObject((*it)[i], path)) return;
+    in.RejectUnknown((*it)[i], path, {"template", "position"});
+    LevelTemplate::ChestData chest;
+    in.String((*it)[i], path, "template", &chest.templateName, true);
+    in.Vec3((*it)[i], path, "position", &chest.position, true);
+    const std::string field = ContentReader::Member(path, "template");
+    if (in.ok() && chest.templateName.empty()) in.Fail(field, "must be a template name");
+    RequireTemplate(in, templates, field, chest.templateName);
+    out->push_back(std::move(chest));
+  }
 }
 
 void ReadTubeMover(ContentReader& in, const nlohmann::json& content, LevelTemplate::TubeMoverData* mover) {
@@ -159,14 +184,14 @@ void ReadTubeMover(ContentReader& in, const nlohmann::json& content, LevelTempla
   if (!in.RequireObject(*it, "tubeMover")) return;
   const char* p = "tubeMover";
   in.RejectUnknown(*it, p, {"speed", "from", "to", "length", "startFromEnd", "radius", "color"});
-  in.Float(*it, p, "speed", &mover->speed);
+  in.Float(*it, p, "speed", &mover->speed, false, -LT::MAX_TUBE_SPEED, LT::MAX_TUBE_SPEED);
   in.Float(*it, p, "from", &mover->from, false, 0.0f, 1.0f);
   in.Float(*it, p, "to", &mover->to, false, 0.0f, 1.0f);
   in.Float(*it, p, "length", &mover->length, false, 0.0f, 1.0f);
   in.Bool(*it, p, "startFromEnd", &mover->startFromEnd);
-  in.Float(*it, p, "radius", &mover->radius, false, 0.0f);
+  in.Float(*it, p, "radius", &mover->radius, false, 0.0f, LT::MAX_TUBE_RADIUS);
   Vec3 c{mover->color.r, mover->color.g, mover->color.b};
-  in.Vec3(*it, p, "color", &c);
+  in.Color(*it, p, "color", &c);
   mover->color = {c.x, c.y, c.z, 1};
   if (in.ok() && mover->to - mover->length < mover->from)
     in.Fail("tubeMover.length", "the segment does not fit between from and to");
@@ -203,7 +228,7 @@ std::optional<LevelTemplate> LevelTemplate::FromJson(const nlohmann::json& conte
   LevelTemplate lt;
   lt.name = std::string(templateName);
   if (in.RequireObject(content, "")) {
-    in.RejectUnknown(content, "", {"kind", "setter", "tracks", "spawnPositions", "introRunner", "tubeMover"});
+    in.RejectUnknown(content, "", {"kind", "setter", "tracks", "spawnPositions", "introRunner", "tubeMover", "chests"});
     std::string kind = "level";
     in.String(content, "", "kind", &kind);
     if (in.ok() && kind == "obstacle")
@@ -216,20 +241,26 @@ std::optional<LevelTemplate> LevelTemplate::FromJson(const nlohmann::json& conte
   } else if (in.ok()) {
     if (auto s = content.find("setter"); s != content.end() && in.RequireObject(*s, "setter")) {
       in.RejectUnknown(*s, "setter", {"startLineLengthMultiplier", "levelSpeed", "starsScoresMultiplier"});
-      in.Float(*s, "setter", "startLineLengthMultiplier", &lt.startLineLengthMultiplier, false, 0.0f);
-      in.Float(*s, "setter", "levelSpeed", &lt.levelSpeed, false, 0.0f);
-      in.Float(*s, "setter", "starsScoresMultiplier", &lt.starsScoresMultiplier);
+      in.Float(*s, "setter", "startLineLengthMultiplier", &lt.startLineLengthMultiplier, false, 0.0f,
+               MAX_START_LINE_MULTIPLIER);
+      // A level speed of 0 would hold every chain at its start for ever.
+      in.Float(*s, "setter", "levelSpeed", &lt.levelSpeed, false, MIN_LEVEL_SPEED, MAX_LEVEL_SPEED);
+      // The star thresholds are divided by it.
+      in.Float(*s, "setter", "starsScoresMultiplier", &lt.starsScoresMultiplier, false, MIN_STARS_MULTIPLIER,
+               MAX_STARS_MULTIPLIER);
     }
     auto tracks = content.find("tracks");
     if (in.ok() && (tracks == content.end() || !tracks->is_array() || tracks->empty()))
       in.Fail("tracks", "a level needs at least one track");
+    else if (in.ok() && tracks->size() > static_cast<size_t>(MAX_TRACKS))
+      in.Fail("tracks", "has " + std::to_string(tracks->size()) + " tracks, more than the " +
+                            std::to_string(MAX_TRACKS) + " allowed");
     for (size_t i = 0; in.ok() && i < tracks->size(); ++i) {
       TrackData track;
       ReadTrack(in, (*tracks)[i], ContentReader::Index("tracks", i), templates, &track);
       lt.tracks.push_back(std::move(track));
     }
-    if (auto sp = content.find("spawnPositions"); in.ok() && sp != content.end()) {
-      if (!sp->is_array()) in.Fail("spawnPositions", "must be a list");
+    if (const nlohmann::json* sp = in.List(content, "", "spawnPositions", MAX_SPAWN_POSITIONS)) {
       for (size_t i = 0; in.ok() && i < sp->size(); ++i) {
         const std::string path = ContentReader::Index("spawnPositions", i);
         if (!in.RequireObject((*sp)[i], path)) break;
@@ -241,11 +272,12 @@ std::optional<LevelTemplate> LevelTemplate::FromJson(const nlohmann::json& conte
           spawn.spawnObject = SpawnObject::Item;
         else if (what != "Player")
           in.Fail(ContentReader::Member(path, "spawnObject"), "must be Player or Item");
-        in.Vec3((*sp)[i], path, "position", &spawn.position, true);
+        in.Vec3((*sp)[i], path, "position", &spawn.position, true, MAX_COORDINATE);
         lt.spawnPositions.push_back(spawn);
       }
     }
     ReadRunner(in, content, &lt.introRunner);
+    ReadChests(in, content, templates, &lt.chests);
   }
   if (!in.ok()) {
     if (error) *error = in.error();
@@ -350,6 +382,11 @@ void LevelTemplate::Build(GameObject& root) const {
   auto* runner = runnerObject->AddComponent<DelayedSplineFollower>();
   runner->delay = introRunner.delay;
   runner->movingObject = body;
+
+  // After the track set-up in the tree: a chest draws its requirement from the level's colours.
+  for (const ChestData& c : chests)
+    if (GameObject* chest = GameObject::Instantiate(c.templateName, {}, platform::Quat::Identity(), root.transform()))
+      chest->transform()->SetLocalPosition(c.position);
 }
 
 }  // namespace quorb

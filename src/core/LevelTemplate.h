@@ -11,16 +11,20 @@
 //                   "splineStart": "TrackStartMarker", "splineEnd": "TrackEndMarker",
 //                   "showSplineStartObject": true, "showSplineEndObject": true } ],
 //     "spawnPositions": [ { "spawnObject": "Player", "position": [0, -10, 0] } ],
-//     "introRunner": { "delay": 2, "speed": 12, "points": [[x, y, z], …] } }
+//     "introRunner": { "delay": 2, "speed": 12, "points": [[x, y, z], …] },
+//     "chests": [ { "template": "ChestCommon", "position": [x, y, z] } ] }      (optional)
 //
 // An obstacle template (named by a level record's "Obstacle"; placed on the level's first track):
 //   { "kind": "obstacle",
 //     "tubeMover": { "speed": 0.2, "from": 0.1, "to": 0.9, "length": 0.1, "startFromEnd": false,
 //                    "radius": 0.45, "color": [0.3, 0.9, 1] } }
 //
-// Everything a level needs to run is checked when the file is read: at least one track, at
-// least two points per track, known colours and templates, a magnet effect among each track's
-// decorations, and an intro runner (the only way from LevelStarting into play).
+// Everything a level needs to run is checked when the file is read: one to MAX_TRACKS tracks,
+// each of two to MAX_TRACK_POINTS points and at least MIN_TRACK_LENGTH long, known colours and
+// templates named by plain names, a magnet effect among each track's decorations, a level speed
+// above 0, and an intro runner (the only way from LevelStarting into play) that arrives after the
+// level has started and within MAX_RUNNER_ARRIVAL. Every number has a bound that a real level
+// never reaches (the constants below); the message of a value beyond it gives the bound.
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -61,6 +65,10 @@ struct LevelTemplate {
     float speed = 12;  // world units per second along the path
     std::vector<platform::Vec3> points;
   };
+  struct ChestData {
+    std::string templateName;  // a chest template (tables/field_chests.json)
+    platform::Vec3 position{};
+  };
   struct TubeMoverData {
     float speed = 0.2f, from = 0.1f, to = 0.9f, length = 0.1f;
     bool startFromEnd = false;
@@ -72,6 +80,23 @@ struct LevelTemplate {
   static const std::vector<std::string>& DefaultDecorations();
   static constexpr const char* DEFAULT_SPLINE_START = "TrackStartMarker";
   static constexpr const char* DEFAULT_SPLINE_END = "TrackEndMarker";
+  static constexpr int MAX_CHESTS = 8;
+
+  static constexpr int MAX_TRACKS = 8;
+  static constexpr int MAX_TRACK_POINTS = 1000;     // the shipped tracks have 12 to 40
+  static constexpr float MAX_COORDINATE = 1000;     // world units; the play area is about ±12
+  static constexpr float MIN_TRACK_LENGTH = 1;      // world units, under two balls
+  static constexpr int MAX_SPAWN_POSITIONS = 16;
+  static constexpr int MAX_DECORATIONS = 16;        // per track
+  static constexpr int MAX_TRACK_COLORS = 16;       // entries of a track's own colour list
+  static constexpr float MIN_LEVEL_SPEED = 0.05f, MAX_LEVEL_SPEED = 10;   // factors of the chain speed
+  static constexpr float MAX_START_LINE_MULTIPLIER = 10;
+  static constexpr float MIN_STARS_MULTIPLIER = 0.01f, MAX_STARS_MULTIPLIER = 100;
+  static constexpr float MAX_RUNNER_DELAY = 30;     // seconds
+  static constexpr float MIN_RUNNER_SPEED = 0.1f, MAX_RUNNER_SPEED = 1000;  // world units per second
+  static constexpr float MAX_RUNNER_ARRIVAL = 60;   // seconds from the load to the start of play
+  static constexpr float MAX_TUBE_SPEED = 10;       // track lengths per second, either way
+  static constexpr float MAX_TUBE_RADIUS = 10;      // world units
 
   std::string name;
   Kind kind = Kind::Level;
@@ -81,6 +106,7 @@ struct LevelTemplate {
   std::vector<TrackData> tracks;
   std::vector<SpawnData> spawnPositions;
   RunnerData introRunner;
+  std::vector<ChestData> chests;
   TubeMoverData tubeMover;
 
   // Checks the file's content against `templates` (the decorations must be known and one of

@@ -8,6 +8,7 @@
 #include "levels/ContentReader.h"
 #include "core/GameManager.h"
 #include "core/LevelTemplate.h"
+#include "core/LevelValidator.h"
 #include "core/MagnetEffect.h"
 #include "core/TrackEndTemplates.h"
 #include "core/UpdateProvider.h"
@@ -73,29 +74,31 @@ void AddTubeLook(GameObject& root, platform::TubeMesh& tube, const char* materia
   look->SetSharedMaterial(material);
 }
 
+// Anything under the name, a pipe or a link to a device included: the reader then says why it
+// is no template instead of the name passing for an unknown one.
 bool FileExists(const std::string& relative) {
   if (platform::Assets::Path().empty()) return false;
   std::error_code ec;
-  return std::filesystem::is_regular_file(platform::Assets::File(relative), ec);
+  return std::filesystem::exists(std::filesystem::symlink_status(platform::Assets::File(relative), ec));
 }
 
 // The named template as a level (or obstacle) template: read and checked from its file when
-// there is one (and registered afresh), else one registered by code.
-bool PrepareTemplate(const std::string& name, LevelTemplate::Kind kind, const std::string& recordFile,
-                     const char* field, std::string* error) {
-  platform::TemplateRegistry& templates = platform::Engine::Current()->templates();
+// there is one (`*fromFile`, to be registered afresh), else one registered by code.
+bool FindTemplate(const std::string& name, LevelTemplate::Kind kind, const std::string& recordFile,
+                  const char* field, std::optional<LevelTemplate>* fromFile, std::string* error) {
+  const platform::TemplateRegistry& templates = platform::Engine::Current()->templates();
   const std::string file = LevelTemplate::RelativePath(name);
   if (FileExists(file)) {
-    std::optional<LevelTemplate> lt = LevelTemplate::Load(name, templates, error);
-    if (!lt) return false;
-    if (lt->kind != kind) {
+    *fromFile = LevelTemplate::Load(name, templates, error);
+    if (!*fromFile) return false;
+    if ((*fromFile)->kind != kind) {
       ContentReader in{recordFile};
       in.Fail(field, "template '" + name + "' is " +
-                         (lt->kind == LevelTemplate::Kind::Level ? "a level, not an obstacle" : "an obstacle, not a level"));
+                         ((*fromFile)->kind == LevelTemplate::Kind::Level ? "a level, not an obstacle"
+                                                                           : "an obstacle, not a level"));
       *error = in.error();
       return false;
     }
-    lt->Register(templates);
     return true;
   }
   if (templates.Has(name)) return true;
@@ -141,21 +144,25 @@ void PlayFieldSetup::RegisterCodeTemplates(platform::TemplateRegistry& templates
 void PlayFieldSetup::RegisterTemplates(platform::Engine& engine) {
   platform::TemplateRegistry& templates = engine.templates();
   RegisterCodeTemplates(templates);
-  for (const platform::JsonAsset& asset : platform::Assets::LoadJsonFolder("level_templates")) {
+  // A template that cannot be read is said in the log only: a level that names it is refused
+  // with the same line when it is loaded, and a run that never plays it is no worse for it.
+  for (const platform::JsonAsset& asset :
+       platform::Assets::LoadJsonFolder("level_templates", platform::Assets::MAX_JSON_BYTES, platform::LogLevel::Info)) {
     std::string error;
     std::optional<LevelTemplate> lt =
         LevelTemplate::FromJson(asset.json, asset.name, LevelTemplate::RelativePath(asset.name), templates, &error);
     if (lt)
       lt->Register(templates);
     else
-      platform::Log::Error(kTag + error);
+      platform::Log::Info(kTag + error);
   }
 }
 
 void PlayFieldSetup::RegisterBallLooks(platform::TemplateRegistry& templates, const BallColoredComponentsList& table) {
   for (const BallColoredComponents& row : table.ballColoredComponents) {
     const std::string& name = row.ballVisualTemplate.Template;
-    if (name.empty()) continue;
+    // A look registered by code before (a bonus ball's, with its own marks) stays as it is.
+    if (name.empty() || templates.Has(name)) continue;
     const platform::Color color = row.lookColor;
     // One shared material per look, so that every ball of a colour is drawn in one go.
     templates.Register(name, [name, color](GameObject& root) {
@@ -177,17 +184,19 @@ void PlayFieldSetup::Build(platform::Scene& scene) {
     platform::Log::Error(kTag + error);
     table.emplace();
   }
-  Build(scene, *table);
+  Build(scene, *table, error);
 }
 
-void PlayFieldSetup::Build(platform::Scene& scene, const BallColoredComponentsList& table) {
+void PlayFieldSetup::Build(platform::Scene& scene, const BallColoredComponentsList& table, const std::string& tableError) {
   platform::Engine& engine = *platform::Engine::Current();
   if (!engine.templates().Has(BALL_TEMPLATE)) RegisterCodeTemplates(engine.templates());
   RegisterBallLooks(engine.templates(), table);
 
   GameObject* components = GameObject::Create("BallColoredComponentsManager", &scene);
   components->SetActive(false);
-  components->AddComponent<BallColoredComponentsManager>()->ballColoredComponentsList = table;
+  auto* manager = components->AddComponent<BallColoredComponentsManager>();
+  manager->ballColoredComponentsList = table;
+  manager->tableError = tableError;
   components->SetActive(true);
 
   GameObject* field = GameObject::Create("GameManager", &scene);
@@ -219,6 +228,40 @@ void PlayFieldSetup::Build(platform::Scene& scene, const BallColoredComponentsLi
 
 void PlayFieldSetup::RequestLevel(GameMode mode, int number) { requested = std::make_pair(mode, number); }
 
+std::vector<std::string> PlayFieldSetup::LevelProblems(GameMode mode, int number, const LevelConfig& level,
+                                                       const BallColoredComponentsList& table,
+                                                       std::string_view tableFile, PreparedTemplates* prepared) {
+  const std::string record = LevelConfig::RelativePath(mode, number);
+  PreparedTemplates found;
+  std::string why;
+  if (!FindTemplate(level.levelTemplate, LevelTemplate::Kind::Level, record, "levelTemplate", &found.level, &why))
+    return {why};
+  if (!level.Obstacle.empty() &&
+      !FindTemplate(level.Obstacle, LevelTemplate::Kind::Obstacle, record, "Obstacle", &found.obstacle, &why))
+    return {why};
+  const std::optional<LevelShape> shape =
+      found.level ? LevelValidator::ShapeOf(*found.level)
+                  : LevelValidator::Probe(platform::Engine::Current()->templates(), level.levelTemplate);
+  std::vector<std::string> problems;
+  if (shape) problems = LevelValidator::Check(level, number, record, *shape, table, tableFile);
+  if (prepared) *prepared = std::move(found);
+  return problems;
+}
+
+bool PlayFieldSetup::CheckLevel(GameMode mode, int number, std::string* error) {
+  std::string why;
+  const std::optional<BallColoredComponentsList> table = BallColoredComponentsList::Load(BALL_COMPONENTS_TABLE, &why);
+  std::optional<LevelConfig> level;
+  if (table) level = LevelConfig::Load(mode, number, &why);
+  if (level) {
+    const std::vector<std::string> problems = LevelProblems(mode, number, *level, *table, BALL_COMPONENTS_TABLE, nullptr);
+    if (problems.empty()) return true;
+    why = problems.front();
+  }
+  if (error) *error = why;
+  return false;
+}
+
 bool PlayFieldSetup::LoadLevel(GameMode mode, int number, std::string* error) {
   std::string why;
   std::optional<LevelConfig> level = LevelConfig::Load(mode, number, &why);
@@ -232,15 +275,22 @@ bool PlayFieldSetup::LoadLevel(GameMode mode, int number, std::string* error) {
 bool PlayFieldSetup::LoadLevel(GameMode mode, int number, const LevelConfig& level, std::string* error) {
   std::string why;
   const std::string record = LevelConfig::RelativePath(mode, number);
-  bool ok = GameManager::Instance != nullptr;
-  if (!ok) why = record + ": the play field is not built";
-  ok = ok && PrepareTemplate(level.levelTemplate, LevelTemplate::Kind::Level, record, "levelTemplate", &why);
-  ok = ok && (level.Obstacle.empty() ||
-              PrepareTemplate(level.Obstacle, LevelTemplate::Kind::Obstacle, record, "Obstacle", &why));
-  if (!ok) {
+  const BallColoredComponentsList* table = BallColoredComponentsManager::table();
+  if (!GameManager::Instance || !table) why = record + ": the play field is not built";
+  // Without its table every ball would be colourless: the table's own fault is the reason.
+  if (why.empty()) why = BallColoredComponentsManager::TableError();
+  PreparedTemplates prepared;
+  if (why.empty()) {
+    const std::vector<std::string> problems = LevelProblems(mode, number, level, *table, BALL_COMPONENTS_TABLE, &prepared);
+    if (!problems.empty()) why = problems.front();
+  }
+  if (!why.empty()) {
     if (error) *error = why;
     return false;
   }
+  platform::TemplateRegistry& templates = platform::Engine::Current()->templates();
+  if (prepared.level) prepared.level->Register(templates);
+  if (prepared.obstacle) prepared.obstacle->Register(templates);
   loaded = LoadedLevel{GameManager::Instance, mode, number, level};
   GameSceneLoader::Load(&level);
   return true;

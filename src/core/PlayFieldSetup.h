@@ -8,9 +8,12 @@
 // Build, which loads it as soon as the play field stands).
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/BallColoredComponentsList.h"
+#include "core/LevelTemplate.h"
 #include "levels/GameMode.h"
 #include "levels/LevelConfig.h"
 #include "platform/scene/Handle.h"
@@ -42,16 +45,34 @@ class PlayFieldSetup {
   // cursor, and the frame tick. With no table given the assets' table is read; a table that
   // cannot be read leaves the balls without looks (logged).
   static void Build(platform::Scene& scene);
-  static void Build(platform::Scene& scene, const BallColoredComponentsList& table);
-  // One plain sphere look per row's visual template, coloured by the row's "look".
+  // `tableError` is why the table could not be read (then `table` is empty): every level is
+  // refused with it.
+  static void Build(platform::Scene& scene, const BallColoredComponentsList& table, const std::string& tableError = "");
+  // One plain sphere look per row's visual template not yet registered, coloured by the row's
+  // "look".
   static void RegisterBallLooks(platform::TemplateRegistry& templates, const BallColoredComponentsList& table);
 
-  // Checks the level record and its templates, then loads the level. A refused level changes
-  // nothing: the play field stays where it is (in the menu), and `error` holds one line naming
-  // the file and the field.
+  // Checks the level record, its templates and the ball table in play, alone and together (see
+  // LevelValidator), then loads the level. A refused level changes nothing: the play field stays
+  // where it is (in the menu), and `error` holds one line naming the file (relative to the
+  // assets folder) and the field.
   static bool LoadLevel(GameMode mode, int number, std::string* error);
   static bool LoadLevel(GameMode mode, int number, const LevelConfig& level, std::string* error);
   static void UnloadLevel();
+
+  // The same checks from the files alone (the ball table from BALL_COMPONENTS_TABLE), changing
+  // nothing: what a run can test before it starts. False with the first problem in `error`.
+  static bool CheckLevel(GameMode mode, int number, std::string* error);
+
+  // The level's own templates as read from their files (nothing for one registered by code).
+  struct PreparedTemplates {
+    std::optional<LevelTemplate> level, obstacle;
+  };
+  // Every problem of a level with its templates and `table`, one line each: a template that
+  // cannot be read gives its first fault, the level as a whole every one (LevelValidator).
+  static std::vector<std::string> LevelProblems(GameMode mode, int number, const LevelConfig& level,
+                                                const BallColoredComponentsList& table, std::string_view tableFile,
+                                                PreparedTemplates* prepared = nullptr);
   // Asks Build to load this level once the play field stands (refusals are logged).
   static void RequestLevel(GameMode mode, int number);
 

@@ -15,12 +15,6 @@ namespace quorb {
 
 using platform::Port;
 
-namespace {
-// From this level on a level plays 100 balls at its template's own speed and star factor.
-constexpr int kTemplateValuesFromLevel = 20;
-constexpr int kBallsFromLevelTwenty = 100;
-}  // namespace
-
 void SplinesComputerSetter::OnEnable() {
   GameManager* gm = GameManager::Instance;
   if (!gm) {
@@ -45,13 +39,13 @@ void SplinesComputerSetter::OnEnable() {
   const LevelConfig fallback;
   const LevelConfig& level = config ? *config : fallback;
   const int n = Port<LevelInPlay>::Get().CurrentLevelNumber();
-  const bool levelValues = n < kTemplateValuesFromLevel;
+  const bool levelValues = n < TEMPLATE_VALUES_FROM_LEVEL;
 
   Port<LevelScore>::Get().SetStarsScoresMultiplier(levelValues && level.starsScoreMultiplierOverride > 0
                                                ? level.starsScoreMultiplierOverride
                                                : starsScoresMultiplier);
   gm->LevelSpeed = levelValues && level.speedOverride > 0 ? level.speedOverride : levelSpeed;
-  gm->SetLevelBallsCount(n > kTemplateValuesFromLevel - 1 ? kBallsFromLevelTwenty : level.ballCount);
+  gm->SetLevelBallsCount(n > TEMPLATE_VALUES_FROM_LEVEL - 1 ? BALLS_FROM_LEVEL_TWENTY : level.ballCount);
   gm->SetColorsCount(level.colors);
   gm->genMode = level.genMode;
 

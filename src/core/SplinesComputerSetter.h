@@ -10,6 +10,11 @@ namespace quorb {
 // its tracks to the play field.
 class SplinesComputerSetter : public platform::Component {
  public:
+  // From this level on a level plays this many balls at its template's own speed and star
+  // factor, whatever its record says.
+  static constexpr int TEMPLATE_VALUES_FROM_LEVEL = 20;
+  static constexpr int BALLS_FROM_LEVEL_TWENTY = 100;
+
   float startLineLengthMultiplier = 1;
   float levelSpeed = 1;
   std::vector<SplineSettings> splineSettings;

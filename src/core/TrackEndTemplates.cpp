@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/DangerSplineShower.h"
+#include "core/ports/EffectFaders.h"
+#include "platform/events/Port.h"
 #include "core/LevelTemplate.h"
 #include "core/SplineEndController.h"
 #include "platform/physics/BoxCollider.h"
@@ -84,7 +86,9 @@ void TrackEndTemplates::BuildDangerTube(GameObject& root) {
   material->SetColor(kDangerColor);
   material->blendMode = platform::Material::BlendMode::Transparent;
   look->SetSharedMaterial(material);
-  root.AddComponent<DangerSplineShower>();
+  auto* shower = root.AddComponent<DangerSplineShower>();
+  shower->fader = platform::Port<EffectFaders>::Get().AddColorFader(root, *look, kDangerColor,
+                                                                     DangerSplineShower::FADE_TIME);
 }
 
 // The cursor turns the head's +z along the track, so the mouth opens towards −z, where the

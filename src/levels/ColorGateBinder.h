@@ -8,8 +8,8 @@ class TrackSpline;
 }  // namespace platform
 
 // The level loader and the moving tube segment place objects on a track that may carry a track
-// colour gate; the bonus effects bind the gate to that track and place it at the track's
-// middle. Neutral: no gates.
+// colour gate; the bonus effects bind the gate to that track (an object riding a track cursor,
+// such as the segment's middle, becomes one). Neutral: no gates.
 class ColorGateBinder {
  public:
   virtual ~ColorGateBinder() = default;

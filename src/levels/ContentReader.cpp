@@ -3,20 +3,32 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+
+#include "platform/app/Assets.h"
+#include "platform/storage/JsonText.h"
 
 namespace quorb {
 
 namespace {
 
-std::string Number(double v) {
-  if (std::floor(v) == v && std::fabs(v) < 1e9) return std::to_string(static_cast<long long>(v));
-  std::string s = std::to_string(v);
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  return s;
-}
+// Messages quote at most this much of a value or key from the file.
+constexpr std::size_t kQuotedChars = 40;
 
 }  // namespace
+
+std::string ContentReader::Number(double v) {
+  if (std::floor(v) == v && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", v);
+  return text;
+}
+
+std::string ContentReader::Quote(std::string_view text) {
+  std::string out = platform::JsonText::Printable(text.substr(0, kQuotedChars));
+  if (text.size() > kQuotedChars) out += "...";
+  return out;
+}
 
 void ContentReader::Fail(std::string_view field, std::string_view reason) {
   if (!failure.empty()) return;
@@ -37,7 +49,7 @@ void ContentReader::RejectUnknown(const json& object, std::string_view path,
   if (!ok() || !object.is_object()) return;
   for (auto it = object.begin(); it != object.end(); ++it)
     if (std::find(known.begin(), known.end(), std::string_view(it.key())) == known.end()) {
-      Fail(Member(path, it.key()), "unknown field");
+      Fail(Member(path, Quote(it.key())), "unknown field");
       return;
     }
 }
@@ -70,18 +82,36 @@ void ContentReader::Int(const json& object, std::string_view path, std::string_v
     if (required) Fail(field, "missing");
     return;
   }
-  if (!it->is_number_integer()) {
-    Fail(field, "must be a whole number");
-    return;
-  }
-  const long long v = it->get<long long>();
+  // The bounds always include the 32-bit range the value is kept in.
   const long long lo = min ? *min : INT32_MIN, hi = max ? *max : INT32_MAX;
-  if (v < lo || v > hi) {
-    FailRange(field, std::to_string(v), min ? std::optional(std::to_string(*min)) : std::nullopt,
-              max ? std::optional(std::to_string(*max)) : std::nullopt);
+  auto outOfRange = [&](const std::string& value, bool below) {
+    if (min && max)
+      FailRange(field, value, std::to_string(lo), std::to_string(hi));
+    else if (below)
+      FailRange(field, value, std::to_string(lo), std::nullopt);
+    else
+      FailRange(field, value, std::nullopt, std::to_string(hi));
+  };
+  if (it->is_number_unsigned()) {
+    const auto u = it->get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(hi)) return outOfRange(std::to_string(u), false);
+    if (static_cast<long long>(u) < lo) return outOfRange(std::to_string(u), true);
+    *out = static_cast<int>(u);
     return;
   }
-  *out = static_cast<int>(v);
+  if (it->is_number_integer()) {
+    const long long v = it->get<long long>();
+    if (v < lo || v > hi) return outOfRange(std::to_string(v), v < lo);
+    *out = static_cast<int>(v);
+    return;
+  }
+  // Whole numbers too long for 64 bits arrive as floating point; they are out of range, not
+  // "not whole".
+  if (it->is_number_float()) {
+    const double d = it->get<double>();
+    if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) >= 0x1p63) return outOfRange(Number(d), d < 0);
+  }
+  Fail(field, "must be a whole number");
 }
 
 void ContentReader::Float(const json& object, std::string_view path, std::string_view key, float* out, bool required,
@@ -102,9 +132,17 @@ void ContentReader::Float(const json& object, std::string_view path, std::string
     Fail(field, "must be a finite number");
     return;
   }
-  if ((min && v < *min) || (max && v > *max)) {
-    FailRange(field, Number(v), min ? std::optional(Number(*min)) : std::nullopt,
-              max ? std::optional(Number(*max)) : std::nullopt);
+  // A double beyond a float's range would become infinite when stored; within it, the bounds are
+  // compared as floats, as the value will be kept (0.1 as a float is not 0.1 as a double).
+  const float lo = min ? *min : -MAX_FLOAT, hi = max ? *max : MAX_FLOAT;
+  const bool fits = std::fabs(v) <= MAX_FLOAT;
+  if (!fits || static_cast<float>(v) < lo || static_cast<float>(v) > hi) {
+    if (min && max)
+      FailRange(field, Number(v), Number(lo), Number(hi));
+    else if (v < lo)
+      FailRange(field, Number(v), min ? Number(lo) : "the smallest float " + Number(lo), std::nullopt);
+    else
+      FailRange(field, Number(v), std::nullopt, max ? Number(hi) : "the largest float " + Number(hi));
     return;
   }
   *out = static_cast<float>(v);
@@ -138,31 +176,115 @@ void ContentReader::String(const json& object, std::string_view path, std::strin
   if (required && out->empty()) Fail(field, "must not be empty");
 }
 
-bool ContentReader::ReadVec3(const json& value, std::string_view field, platform::Vec3* out) {
+void ContentReader::Name(const json& object, std::string_view path, std::string_view key, std::string* out,
+                         bool required) {
+  if (!ok()) return;
+  const std::string field = Member(path, key);
+  auto it = object.find(key);
+  if (it == object.end() || it->is_null()) {
+    if (required) Fail(field, "missing");
+    return;
+  }
+  if (!required && it->is_string() && it->get_ref<const std::string&>().empty()) {
+    out->clear();
+    return;
+  }
+  ReadName(*it, field, out);
+}
+
+bool ContentReader::ReadName(const json& value, std::string_view field, std::string* out) {
+  if (!ok()) return false;
+  if (!value.is_string()) {
+    Fail(field, "must be a name");
+    return false;
+  }
+  const std::string& name = value.get_ref<const std::string&>();
+  if (name.empty()) {
+    Fail(field, "must not be empty");
+    return false;
+  }
+  if (!platform::Assets::IsPlainName(name)) {
+    Fail(field, "'" + Quote(name) + "' is not a plain name (at most " + std::to_string(platform::Assets::MAX_NAME_LENGTH) +
+                    " characters, no path separators, no '..', not starting with '.')");
+    return false;
+  }
+  *out = name;
+  return true;
+}
+
+const ContentReader::json* ContentReader::List(const json& object, std::string_view path, std::string_view key,
+                                               std::size_t maxCount, bool required, std::size_t minCount) {
+  if (!ok()) return nullptr;
+  const std::string field = Member(path, key);
+  auto it = object.find(key);
+  if (it == object.end()) {
+    if (required) Fail(field, "missing");
+    return nullptr;
+  }
+  if (!it->is_array()) {
+    Fail(field, "must be a list");
+    return nullptr;
+  }
+  if (it->size() > maxCount) {
+    Fail(field, "has " + std::to_string(it->size()) + " entries, more than the " + std::to_string(maxCount) +
+                    " allowed");
+    return nullptr;
+  }
+  if (it->size() < minCount) {
+    Fail(field, "has " + std::to_string(it->size()) + " entries, needs at least " + std::to_string(minCount));
+    return nullptr;
+  }
+  return &*it;
+}
+
+bool ContentReader::ReadVec3(const json& value, std::string_view field, platform::Vec3* out, float limit) {
   if (!ok()) return false;
   if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
       !value[2].is_number()) {
     Fail(field, "must be a point [x, y, z]");
     return false;
   }
-  const double x = value[0].get<double>(), y = value[1].get<double>(), z = value[2].get<double>();
-  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
-    Fail(field, "must hold finite numbers");
-    return false;
+  double c[3];
+  for (int i = 0; i < 3; ++i) {
+    c[i] = value[static_cast<size_t>(i)].get<double>();
+    if (!std::isfinite(c[i])) {
+      Fail(field, "must hold finite numbers");
+      return false;
+    }
+    // Checked as a float, the type the point is kept in: a finite double can be an infinite float.
+    if (std::fabs(c[i]) > limit) {
+      Fail(field, "coordinate " + Number(c[i]) + " is outside " + Number(-limit) + "…" + Number(limit));
+      return false;
+    }
   }
-  *out = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+  *out = {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2])};
   return true;
 }
 
+void ContentReader::Color(const json& object, std::string_view path, std::string_view key, platform::Vec3* out) {
+  if (!ok()) return;
+  auto it = object.find(key);
+  if (it == object.end()) return;
+  const json& v = *it;
+  bool fine = v.is_array() && v.size() == 3;
+  for (size_t i = 0; fine && i < 3; ++i)
+    fine = v[i].is_number() && v[i].get<double>() >= 0 && v[i].get<double>() <= 1;
+  if (!fine) {
+    Fail(Member(path, key), "must be a colour [red, green, blue], each within 0…1");
+    return;
+  }
+  *out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
 void ContentReader::Vec3(const json& object, std::string_view path, std::string_view key, platform::Vec3* out,
-                         bool required) {
+                         bool required, float limit) {
   if (!ok()) return;
   auto it = object.find(key);
   if (it == object.end()) {
     if (required) Fail(Member(path, key), "missing");
     return;
   }
-  ReadVec3(*it, Member(path, key), out);
+  ReadVec3(*it, Member(path, key), out, limit);
 }
 
 }  // namespace quorb

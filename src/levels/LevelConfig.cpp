@@ -1,5 +1,8 @@
 #include "levels/LevelConfig.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "levels/ContentReader.h"
 #include "platform/app/Assets.h"
 
@@ -23,6 +26,20 @@ std::string LevelConfig::RelativePath(GameMode mode, int number) {
   return "levels/" + std::string(ModeName(mode)) + "/" + std::to_string(number) + ".json";
 }
 
+namespace {
+
+// 0 (no override) or a factor from `min` to `max`: a factor just above 0 would stand the chains
+// still or make every score worth all the stars.
+void ReadOverride(ContentReader& in, const nlohmann::json& record, std::string_view key, float* out, float min,
+                  float max) {
+  in.Float(record, "", key, out, false, 0.0f, max);
+  if (in.ok() && *out > 0 && *out < min)
+    in.Fail(key, ContentReader::Number(*out) + " is neither 0 (no override) nor within " + ContentReader::Number(min) +
+                     "…" + ContentReader::Number(max));
+}
+
+}  // namespace
+
 std::optional<LevelConfig> LevelConfig::FromJson(const nlohmann::json& record, std::string_view assetName,
                                                  std::string_view file, std::string* error) {
   ContentReader in{std::string(file)};
@@ -44,12 +61,13 @@ std::optional<LevelConfig> LevelConfig::FromJson(const nlohmann::json& record, s
       else
         in.Fail("genMode", "must be Random, Sequence or Pattern (0, 1 or 2)");
     }
-    in.Int(record, "", "ballCount", &config.ballCount, false, 1);
+    in.Int(record, "", "ballCount", &config.ballCount, false, 1, MAX_BALL_COUNT);
     in.Int(record, "", "colors", &config.colors, false, MIN_COLORS, MAX_COLORS);
-    in.Float(record, "", "starsScoreMultiplierOverride", &config.starsScoreMultiplierOverride);
-    in.Float(record, "", "speedOverride", &config.speedOverride);
-    in.String(record, "", "levelTemplate", &config.levelTemplate, true);
-    in.String(record, "", "Obstacle", &config.Obstacle);
+    ReadOverride(in, record, "starsScoreMultiplierOverride", &config.starsScoreMultiplierOverride, MIN_STARS_OVERRIDE,
+                 MAX_STARS_OVERRIDE);
+    ReadOverride(in, record, "speedOverride", &config.speedOverride, MIN_SPEED_OVERRIDE, MAX_SPEED_OVERRIDE);
+    in.Name(record, "", "levelTemplate", &config.levelTemplate, true);
+    in.Name(record, "", "Obstacle", &config.Obstacle);
   }
   if (!in.ok()) {
     if (error) *error = in.error();
@@ -60,6 +78,12 @@ std::optional<LevelConfig> LevelConfig::FromJson(const nlohmann::json& record, s
 
 std::optional<LevelConfig> LevelConfig::Load(GameMode mode, int number, std::string* error) {
   const std::string path = RelativePath(mode, number);
+  std::error_code ec;
+  if (!platform::Assets::Path().empty() &&
+      !std::filesystem::exists(std::filesystem::symlink_status(platform::Assets::File(path), ec))) {
+    if (error) *error = path + ": there is no level " + std::to_string(number) + " of " + std::string(ModeName(mode));
+    return std::nullopt;
+  }
   std::string why;
   std::optional<nlohmann::json> record = platform::Assets::LoadJson(path, &why);
   if (!record) {

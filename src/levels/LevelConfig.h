@@ -7,7 +7,8 @@
 //     "starsScoreMultiplierOverride": 0, "levelTemplate": "one_track_spiral", "Obstacle": "" }
 //
 // genMode may be written as its name or its value (0, 1, 2). Absent fields keep the defaults
-// below; levelTemplate is required.
+// below; levelTemplate is required. Every value has a bound that a real level never reaches (the
+// constants below); a value beyond it is refused with the bound in the message.
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ namespace quorb {
 struct LevelConfig {
   static constexpr int MIN_COLORS = 1;
   static constexpr int MAX_COLORS = 5;  // there are five ball colours
+  // Levels play 50 to 100 balls (every level from 20 on plays 100); room for ten times that.
+  static constexpr int MAX_BALL_COUNT = 1000;
+  // An override of 0 means none; any other is a factor within these bounds.
+  static constexpr float MIN_SPEED_OVERRIDE = 0.05f, MAX_SPEED_OVERRIDE = 10.0f;
+  static constexpr float MIN_STARS_OVERRIDE = 0.01f, MAX_STARS_OVERRIDE = 100.0f;
 
   std::string name;  // the asset's name: the level's number in decimal
   GameManagerMode genMode = GameManagerMode::Random;

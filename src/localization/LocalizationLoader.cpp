@@ -54,6 +54,13 @@ std::vector<std::string> TableFiles(const std::string& folder) {
     if (name.empty() || name[0] == '.' || it->path().extension() != ".json") continue;
     std::error_code typeError;
     if (it->is_regular_file(typeError)) names.push_back(name);
+    // The names are sorted before the first MAX_TABLES are kept; a folder of thousands is not
+    // read through to find them.
+    if (names.size() > platform::Assets::MAX_FOLDER_FILES) {
+      Log::Warning(kTag + folder + "/ holds more than " + std::to_string(platform::Assets::MAX_FOLDER_FILES) +
+                   " files; none of it is read");
+      return {};
+    }
   }
   std::sort(names.begin(), names.end(), platform::Assets::NameLess);
   if (names.size() > LocalizationLoader::MAX_TABLES) {
@@ -66,19 +73,8 @@ std::vector<std::string> TableFiles(const std::string& folder) {
 }
 
 std::optional<json> ReadFile(const std::string& file) {
-  std::error_code ec;
-  const auto size = fs::file_size(platform::Assets::File(file), ec);
-  if (ec) {
-    Warn(file, "cannot be read (" + ec.message() + "); skipped");
-    return std::nullopt;
-  }
-  if (size > LocalizationLoader::MAX_TABLE_BYTES) {
-    Warn(file, std::to_string(size) + " bytes is more than a string table may hold (" +
-                   std::to_string(LocalizationLoader::MAX_TABLE_BYTES) + "); skipped");
-    return std::nullopt;
-  }
   std::string why;
-  std::optional<json> root = platform::Assets::LoadJson(file, &why);
+  std::optional<json> root = platform::Assets::LoadJson(file, &why, LocalizationLoader::MAX_TABLE_BYTES);
   if (!root) Log::Warning(kTag + why + "; skipped");
   return root;
 }

@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/RegularFile.h"
 #include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
 
@@ -66,20 +67,17 @@ bool FileStorage::Write(const GameProgressData& content, platform::AtomicFile::D
 bool FileStorage::ReadObject(GameProgressData& content) {
   content = GameProgressData{};
   const std::string path = FilePath();
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+  std::string error;
+  platform::RegularFile::Problem problem = platform::RegularFile::Problem::None;
+  const std::optional<std::string> bytes =
+      platform::RegularFile::Read(path, static_cast<std::size_t>(MAX_FILE_BYTES), &error, &problem);
+  if (problem == platform::RegularFile::Problem::Missing) {
     LogInfo("File not exists: " + path);
     return false;
   }
-  if (static_cast<long long>(st.st_size) > MAX_FILE_BYTES) {
-    LogWarning("Cannot read " + path + ": " + std::to_string(st.st_size) + " bytes is too large for a saved record");
-    unreadableOnDisk = true;
-    return false;
-  }
-  std::string error;
-  const std::optional<std::string> bytes = platform::AtomicFile::Read(path, &error);
   if (!bytes) {
-    LogWarning(error);
+    if (problem == platform::RegularFile::Problem::TooLarge) error += ", too large for a saved record";
+    LogWarning("Cannot read " + path + ": " + error);
     unreadableOnDisk = true;
     return false;
   }

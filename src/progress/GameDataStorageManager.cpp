@@ -6,6 +6,7 @@
 #include "platform/app/AppInfo.h"
 #include "platform/log/Log.h"
 #include "progress/EmptyStorage.h"
+#include "progress/GameProgressLimits.h"
 #include "progress/VersionNumber.h"
 
 namespace quorb {
@@ -51,6 +52,7 @@ void GameDataStorageManager::Initialize() {
     Log::Warning("[GameProgressStorage] No saved progress could be read or written; progress is kept in memory");
   }
   Migration();
+  Started = true;
   OnDataLoaded.Raise();
 }
 
@@ -60,6 +62,8 @@ void GameDataStorageManager::Load() {
     if (!store->IsAvailable()) continue;
     GameProgressData content;
     if (store->ReadObject(content)) {
+      for (const std::string& change : GameProgressLimits::Clamp(content))
+        Log::Warning("[GameProgressStorage] The saved " + change);
       LoadedGameProgressData = std::move(content);
       Initialized = true;
       return;
@@ -79,6 +83,8 @@ void GameDataStorageManager::Save() {
   Log::Info("[GameProgressStorage] Save");
   GameProgressData& d = LoadedGameProgressData;
   for (const SaveSource* source : saveSources) source->WriteSavedValues(d);
+  // Whatever a manager holds, the file gets only what the game can read back as it was.
+  for (const std::string& change : GameProgressLimits::Clamp(d)) Log::Warning("[GameProgressStorage] Not saved as it was: " + change);
   for (GameDataStorage* store : storageGroup) {
     if (store->IsAvailable()) store->WriteObject(d);
   }
@@ -148,6 +154,7 @@ void GameDataStorageManager::ResetForTests(std::unique_ptr<GameDataStorage> file
   storageGroup = {fileStorage.get()};
   LoadedGameProgressData = GameProgressData{};
   Initialized = false;
+  Started = false;
 }
 
 }  // namespace quorb

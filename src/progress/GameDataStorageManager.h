@@ -40,6 +40,9 @@ class GameDataStorageManager {
   static inline GameProgressData LoadedGameProgressData;
   // True once a record has been read from a store.
   static inline bool Initialized = false;
+  // True once Initialize has run: the record in memory is the one the game plays with, read from
+  // a store or (when none could hold it) a fresh one kept in memory.
+  static inline bool Started = false;
   // Raised at the end of Initialize. A manager that starts later subscribes and also runs its
   // handler at once.
   static inline platform::Event<GameDataStorageManager> OnDataLoaded{"OnDataLoaded"};

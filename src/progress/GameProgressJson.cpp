@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Format.h"
+#include "platform/storage/JsonText.h"
 #include "progress/NrbfFormat.h"
 
 namespace quorb {
@@ -162,13 +163,19 @@ std::string GameProgressJson::ToJson(const GameProgressData& d) {
 }
 
 std::optional<GameProgressData> GameProgressJson::FromJson(std::string_view text, std::string* error) {
+  std::string reason;
+  std::optional<json> parsed = platform::JsonText::Parse(text, &reason);
+  if (!parsed) {
+    if (error) *error = "not valid JSON: " + reason;
+    return std::nullopt;
+  }
   try {
-    const json j = json::parse(text);
+    const json& j = *parsed;
     if (!j.is_object()) Fail("the record must be a JSON object");
     for (const auto& [key, value] : j.items()) {
       bool known = false;
       for (std::string_view name : nrbf::ROOT_MEMBERS) known = known || name == key;
-      if (!known) Fail(Format("unknown field \"{0}\"", key));
+      if (!known) Fail(Format("unknown field \"{0}\"", platform::JsonText::Printable(key.substr(0, 40))));
     }
     const auto at = [&](int i) -> const json& {
       const std::string name(nrbf::ROOT_MEMBERS[i]);

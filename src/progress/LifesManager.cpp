@@ -118,6 +118,12 @@ void LifesManager::OnDataLoaded() {
   const TimeSpan now = clock->Now();
   if (_staticLifesInfinityBeforeCooldown != TimeSpan::Zero() && now > _staticLifesInfinityBeforeCooldown)
     _staticLifesInfinityBeforeCooldown = TimeSpan::Zero();
+  // Unlimited lives are granted by the minute; an end further ahead than any grant reaches is
+  // no grant of the game's (a changed file) and ends now.
+  if (_staticLifesInfinityBeforeCooldown > SaturatedSum(now, MAX_UNLIMITED_AHEAD)) {
+    Log::Warning("[LifesManager] The saved end of unlimited lives lies further ahead than any grant reaches; it ends now");
+    _staticLifesInfinityBeforeCooldown = TimeSpan::Zero();
+  }
   SetLifesCount(saved.lifesCount);
   if (lifesCount < MAX_LIFES && _staticCooldown == TimeSpan::Zero()) {
     SetStaticCooldown(now);

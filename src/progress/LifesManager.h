@@ -24,6 +24,8 @@ class LifesManager final : private SaveSource {
  public:
   static constexpr std::int32_t MAX_LIFES = 5;
   static constexpr std::int32_t REFILL_PRICE = 100;  // gold that fills the lives up to MAX_LIFES
+  // A saved end of unlimited lives further ahead of the clock than this is refused.
+  static constexpr platform::TimeSpan MAX_UNLIMITED_AHEAD = platform::TimeSpan::FromTicks(30 * platform::TimeSpan::TICKS_PER_DAY);
   // The time that restores one life.
   static constexpr platform::TimeSpan restoreTime{30 * platform::TimeSpan::TICKS_PER_MINUTE};
 

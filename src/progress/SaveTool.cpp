@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/storage/AtomicFile.h"
+#include "progress/FileStorage.h"
 #include "progress/GameProgressJson.h"
 #include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
@@ -17,7 +18,8 @@ constexpr const char* kUsage =
 
 std::optional<GameProgressData> Load(const std::string& path, std::ostream& err) {
   std::string error;
-  const std::optional<std::string> bytes = platform::AtomicFile::Read(path, &error);
+  const std::optional<std::string> bytes =
+      platform::AtomicFile::Read(path, &error, static_cast<std::size_t>(FileStorage::MAX_FILE_BYTES));
   if (!bytes) {
     err << "quorb-save: " << error << "\n";
     return std::nullopt;
@@ -43,7 +45,7 @@ int SaveTool::Run(const std::vector<std::string>& args, std::ostream& out, std::
   }
   if (command == "write" && args.size() == 3) {
     std::string error;
-    const std::optional<std::string> text = platform::AtomicFile::Read(args[1], &error);
+    const std::optional<std::string> text = platform::AtomicFile::Read(args[1], &error, GameProgressJson::MAX_TEXT_BYTES);
     if (!text) {
       err << "quorb-save: " << error << "\n";
       return 1;

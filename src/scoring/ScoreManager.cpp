@@ -14,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "pool/PoolManager.h"
+#include "scoring/GroupedNumber.h"
 #include "scoring/OnBallScores.h"
 #include "localization/Lc.h"
 
@@ -28,22 +29,6 @@ constexpr int kGradientComboSteps = 10;      // combos 1…11 span each gradient
 // Scores stop at the ends of the 32-bit range instead of wrapping round.
 int Saturated(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-// A whole number with its thousands grouped by commas ("1,200"), written into `out`.
-std::string_view Grouped(int value, char (&out)[16]) {
-  std::int64_t rest = value < 0 ? -static_cast<std::int64_t>(value) : value;
-  char* end = out + sizeof(out);
-  char* p = end;
-  int digits = 0;
-  do {
-    if (digits > 0 && digits % 3 == 0) *--p = ',';
-    *--p = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-    ++digits;
-  } while (rest > 0);
-  if (value < 0) *--p = '-';
-  return {p, static_cast<size_t>(end - p)};
 }
 
 }  // namespace
@@ -104,7 +89,7 @@ void ScoreManager::SpawnScore(Vec3 pos, int score, int comboCounter, bool forCom
                      static_cast<float>(platform::Random::Range(COMBO_Z_ROTATION_MIN, COMBO_Z_ROTATION_END)));
   } else {
     char digits[16];
-    label->SetScores(Grouped(score, digits), colorGradient.Evaluate(t), SCORE_FONT_SIZE, SCORE_Z_ROTATION);
+    label->SetScores(GroupedNumber(score, digits), colorGradient.Evaluate(t), SCORE_FONT_SIZE, SCORE_Z_ROTATION);
   }
 }
 

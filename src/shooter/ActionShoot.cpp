@@ -9,7 +9,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/spline/TrackProjector.h"
 #include "pool/PoolManager.h"
-#include "shooter/GameModeInPlay.h"
+#include "core/ports/LevelInPlay.h"
+#include "platform/events/Port.h"
 #include "shooter/PyrelProjectileScript.h"
 
 namespace quorb {
@@ -158,7 +159,7 @@ void ActionShoot::Shoot() {
     }
     RotateBallsAndUpdateNextBallColor();
   }
-  if (GameManager::currGameState() == GameState::LevelStarting && GameModeInPlay::LevelNumber() < kLevelSkippingIntro)
+  if (GameManager::currGameState() == GameState::LevelStarting && platform::Port<LevelInPlay>::Get().CurrentLevelNumber() < kLevelSkippingIntro)
     return;
   onShooted.Raise();
 }

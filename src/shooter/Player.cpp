@@ -2,7 +2,8 @@
 
 #include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
-#include "shooter/GameModeInPlay.h"
+#include "core/ports/LevelInPlay.h"
+#include "platform/events/Port.h"
 
 namespace quorb {
 
@@ -23,7 +24,7 @@ void Player::OnGameStateChanged(GameState, GameState next) {
   switch (next) {
     case GameState::LevelStarting: {
       playerGun->SetActive(true);
-      const GameMode mode = GameModeInPlay::Mode();
+      const GameMode mode = platform::Port<LevelInPlay>::Get().CurrentGameMode();
       if (mode == GameMode::Classic) {
         const GameManager* gm = GameManager::Instance;
         if (gm && !gm->playerSpawnPositions.empty() && gm->playerSpawnPositions.front())

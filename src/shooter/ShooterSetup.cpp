@@ -20,7 +20,7 @@
 #include "shooter/BallDetonateSimple.h"
 #include "shooter/Player.h"
 #include "shooter/PlayerActionManager.h"
-#include "pool/PooledEffect.h"
+#include "pool/PooledBurst.h"
 #include "shooter/PyrelProjectileScript.h"
 #include "shooter/QuorbInputMap.h"
 #include "shooter/SuccessHitObjectPlacer.h"
@@ -57,35 +57,6 @@ platform::MeshRenderer* Look(GameObject* o, platform::BuiltinMesh mesh, const ch
   return r;
 }
 
-// A one-off burst of particles that gives itself back to the pool when it is over.
-struct Burst {
-  float duration;
-  platform::ParticleSystem::Range lifetime, speed, size;
-  platform::Color color = platform::Color::White();
-  int count;
-  platform::ParticleSystem::ShapeType shape;
-  float radius;
-  bool shrink = true;  // particles shrink to nothing over their life
-  float pooledAfter;   // seconds
-};
-
-void AddBurst(GameObject& root, const Burst& b) {
-  auto* p = root.AddComponent<platform::ParticleSystem>();
-  p->main.duration = b.duration;
-  p->main.loop = false;
-  p->main.startLifetime = b.lifetime;
-  p->main.startSpeed = b.speed;
-  p->main.startSize = b.size;
-  p->main.startColor = b.color;
-  p->main.maxParticles = b.count + b.count / 2;
-  p->emission.rateOverTime = 0;
-  p->emission.bursts = {{0, b.count}};
-  p->shape.shapeType = b.shape;
-  p->shape.radius = b.radius;
-  if (b.shrink) p->overLifetime.sizeEnd = 0;
-  root.AddComponent<PooledEffect>()->lifetime = b.pooledAfter;
-}
-
 // Forward along world up: the shot's and the aim line's direction in the gun's rest pose.
 Quat Upwards() { return Quat::Euler(-90, 0, 0); }
 
@@ -93,18 +64,7 @@ Quat Upwards() { return Quat::Euler(-90, 0, 0); }
 
 void ShooterSetup::RegisterTemplates(platform::TemplateRegistry& templates) {
   templates.Register(PROJECTILE_TEMPLATE, [](GameObject& root) {
-    auto* body = root.AddComponent<platform::Rigidbody>();
-    body->SetMass(PROJECTILE_MASS);
-    body->SetUseGravity(false);
-    body->SetDrag(0);
-    body->SetAngularDrag(0);
-    root.AddComponent<platform::SphereCollider>();
-    auto* projectile = root.AddComponent<PyrelProjectileScript>();
-    projectile->colliderRadius = PROJECTILE_RADIUS;
-    projectile->projectileParticle = TRAIL_TEMPLATE;
-    projectile->impactParticle = IMPACT_TEMPLATE;
-    projectile->muzzleParticle = MUZZLE_TEMPLATE;
-    projectile->ballVisualScale = PlayFieldSetup::BALL_SCALE;
+    AddProjectile(root);
     root.AddComponent<BallDetonateSimple>();
   });
   templates.Register(PROJECTOR_TEMPLATE, [](GameObject& root) { root.AddComponent<platform::TrackProjector>(); });
@@ -120,22 +80,41 @@ void ShooterSetup::RegisterTemplates(platform::TemplateRegistry& templates) {
     p->overLifetime.sizeEnd = 0;
   });
   templates.Register(IMPACT_TEMPLATE, [](GameObject& root) {
-    AddBurst(root, {.duration = 0.2f, .lifetime = {0.3f}, .speed = {2, 4}, .size = {0.15f}, .count = 12,
-                    .shape = platform::ParticleSystem::ShapeType::Sphere, .radius = 0.2f, .shrink = false,
-                    .pooledAfter = 0.5f});
+    PooledBurst{.duration = 0.2f, .lifetime = {0.3f}, .speed = {2, 4}, .size = {0.15f}, .count = 12,
+                .shape = platform::ParticleSystem::ShapeType::Sphere, .radius = 0.2f, .shrink = false,
+                .pooledAfter = 0.5f}
+        .AddTo(root);
   });
   // A short bright puff at the muzzle; it rides with the gun while it lasts.
   templates.Register(MUZZLE_TEMPLATE, [](GameObject& root) {
-    AddBurst(root, {.duration = 0.1f, .lifetime = {0.12f, 0.2f}, .speed = {1.5f, 3}, .size = {0.2f, 0.35f},
-                    .color = platform::Color{1, 0.9f, 0.6f, 0.9f}, .count = 8,
-                    .shape = platform::ParticleSystem::ShapeType::Cone, .radius = 0.05f, .pooledAfter = 0.3f});
+    PooledBurst{.duration = 0.1f, .lifetime = {0.12f, 0.2f}, .speed = {1.5f, 3}, .size = {0.2f, 0.35f},
+                .color = platform::Color{1, 0.9f, 0.6f, 0.9f}, .count = 8,
+                .shape = platform::ParticleSystem::ShapeType::Cone, .radius = 0.05f, .pooledAfter = 0.3f}
+        .AddTo(root);
   });
   // A ring of sparks round a preview when a bonus ball is loaded into the gun.
   templates.Register(BONUS_APPEARING_TEMPLATE, [](GameObject& root) {
-    AddBurst(root, {.duration = 0.3f, .lifetime = {0.4f, 0.6f}, .speed = {1, 2}, .size = {0.12f, 0.2f},
-                    .color = platform::Color{1, 0.95f, 0.4f, 1}, .count = 20,
-                    .shape = platform::ParticleSystem::ShapeType::Sphere, .radius = 0.35f, .pooledAfter = 0.8f});
+    PooledBurst{.duration = 0.3f, .lifetime = {0.4f, 0.6f}, .speed = {1, 2}, .size = {0.12f, 0.2f},
+                .color = platform::Color{1, 0.95f, 0.4f, 1}, .count = 20,
+                .shape = platform::ParticleSystem::ShapeType::Sphere, .radius = 0.35f, .pooledAfter = 0.8f}
+        .AddTo(root);
   });
+}
+
+PyrelProjectileScript* ShooterSetup::AddProjectile(GameObject& root) {
+  auto* body = root.AddComponent<platform::Rigidbody>();
+  body->SetMass(PROJECTILE_MASS);
+  body->SetUseGravity(false);
+  body->SetDrag(0);
+  body->SetAngularDrag(0);
+  root.AddComponent<platform::SphereCollider>();
+  auto* projectile = root.AddComponent<PyrelProjectileScript>();
+  projectile->colliderRadius = PROJECTILE_RADIUS;
+  projectile->projectileParticle = TRAIL_TEMPLATE;
+  projectile->impactParticle = IMPACT_TEMPLATE;
+  projectile->muzzleParticle = MUZZLE_TEMPLATE;
+  projectile->ballVisualScale = PlayFieldSetup::BALL_SCALE;
+  return projectile;
 }
 
 void ShooterSetup::RegisterAimLines(platform::TemplateRegistry& templates, const BallColoredComponentsList& table) {

@@ -10,9 +10,12 @@
 namespace quorb {
 
 namespace platform {
+class GameObject;
 class Scene;
 class TemplateRegistry;
 }  // namespace platform
+
+class PyrelProjectileScript;
 
 class ShooterSetup {
  public:
@@ -29,6 +32,9 @@ class ShooterSetup {
   static constexpr platform::Vec3 NEW_ORDER_GUN_POSITION{0, -7.5f, 0};
 
   static void RegisterTemplates(platform::TemplateRegistry& templates);
+  // The fired ball's body, collider and flight (trail, muzzle flash, impact) on `root`,
+  // without a hit listener: each projectile template adds the one that decides its hit.
+  static PyrelProjectileScript* AddProjectile(platform::GameObject& root);
   // The aim line of every row that names one, in the row's look colour.
   static void RegisterAimLines(platform::TemplateRegistry& templates, const BallColoredComponentsList& table);
   static void Build(platform::Scene& scene);

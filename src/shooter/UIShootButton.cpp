@@ -9,7 +9,8 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Screen.h"
 #include "shooter/ActionShoot.h"
-#include "shooter/GameModeInPlay.h"
+#include "core/ports/LevelInPlay.h"
+#include "platform/events/Port.h"
 #include "shooter/Player.h"
 #include "shooter/ShotMath.h"
 
@@ -95,7 +96,7 @@ void UIShootButton::UpdatePlayerPos(platform::Vec2 screenPosition) {
   if (distance <= 0) return;
   const Vec3 q = ray.GetPoint(distance);
   const Vec3 gun = playerTransf->position();
-  switch (GameModeInPlay::Mode()) {
+  switch (platform::Port<LevelInPlay>::Get().CurrentGameMode()) {
     case GameMode::Classic: {
       const float angle = FindDegree(q.x - gun.x, q.y - gun.y);
       playerTransf->SetLocalRotation(platform::Quat::Euler(0, 0, -angle));

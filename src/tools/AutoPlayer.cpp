@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bonuses/BonusesManager.h"
+#include "bonuses/BonusesSetup.h"
+#include "bonuses/LaserBonusProjectile.h"
 #include "core/Ball.h"
 #include "core/GameManager.h"
 #include "platform/math/Mathf.h"
@@ -14,10 +17,15 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiSystem.h"
 #include "shooter/ActionShoot.h"
-#include "shooter/GameModeInPlay.h"
+#include "core/ports/LevelInPlay.h"
+#include "platform/events/Port.h"
 #include "shooter/Player.h"
 #include "shooter/ShooterSetup.h"
 #include "shooter/UIShootButton.h"
+#include "ui/UIBonusAppearController.h"
+#include "ui/UIInventoryItemToggle.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
 
 namespace quorb {
 
@@ -31,6 +39,7 @@ namespace {
 constexpr float kPressLead = 40;      // pixels: the press starts above the target, then drags onto it
 constexpr float kSweepLength = 60;    // world units
 constexpr float kLowestAim = 0.12f;   // of the screen height: stay clear of the strip that disarms
+constexpr float kBonusBallBonus = 1.5f;  // a shot that takes a glowing ball is worth this much more
 }  // namespace
 
 void AutoPlayer::Update() {
@@ -41,13 +50,24 @@ void AutoPlayer::Update() {
   switch (step) {
     case Step::Idle: {
       if (GameManager::currGameState() != GameState::InGame || now < nextShotTime) return;
-      CollectCandidates();
-      Choice current = Best(shooter->ballConfig().ballColor);
-      const Choice next = Best(shooter->nextBallConfig().ballColor);
-      if (next.score >= 2 && next.score > current.score + 0.5f &&
-          shooter->nextBallConfig().ballType == BallType::Common) {
-        shooter->SwitchBalls();
-        current = next;
+      const BonusType loaded = BonusesManager::loadedBonusType();
+      if (loaded == BonusType::None && BonusToUse(target)) {
+        ui->InjectPointer(platform::PointerKind::Down, target);
+        step = Step::ButtonPressed;
+        return;
+      }
+      Choice current;
+      if (loaded != BonusType::None) {
+        current = BestForBonus(loaded);
+      } else {
+        CollectCandidates();
+        current = Best(shooter->ballConfig().ballColor);
+        const Choice next = Best(shooter->nextBallConfig().ballColor);
+        if (next.score >= 2 && next.score > current.score + 0.5f &&
+            shooter->nextBallConfig().ballType == BallType::Common) {
+          shooter->SwitchBalls();
+          current = next;
+        }
       }
       if (current.score < 0 || !ScreenPoint(current.aim, target)) {
         nextShotTime = now + shotPause;
@@ -57,6 +77,11 @@ void AutoPlayer::Update() {
       step = Step::Pressed;
       return;
     }
+    case Step::ButtonPressed:
+      ui->InjectPointer(platform::PointerKind::Up, target);
+      step = Step::Idle;
+      nextShotTime = now + shotPause;
+      return;
     case Step::Pressed:
       ui->InjectPointer(platform::PointerKind::Move, target);
       step = Step::Dragged;
@@ -79,14 +104,7 @@ void AutoPlayer::CollectCandidates() {
       if (ball->position() <= 0) continue;  // not on the track yet
       const Vec3 p = ball->transform()->position();
       const Vec3 aim{p.x, p.y, 0};
-      Vec3 origin, direction;
-      if (!FiringRay(aim, origin, direction)) continue;
-      Vec2 screen;
-      if (!ScreenPoint(aim, screen)) continue;
-      platform::RaycastHit hit;
-      if (!platform::Physics::SphereCast(origin, ShooterSetup::PROJECTILE_RADIUS, direction, hit, kSweepLength))
-        continue;
-      const Ball* struck = hit.collider->gameObject()->GetComponent<Ball>();
+      const Ball* struck = Struck(aim);
       if (!struck || struck->ballConfig().ballType != BallType::Common) continue;
       candidates.push_back({aim, struck});
     }
@@ -104,8 +122,20 @@ AutoPlayer::Choice AutoPlayer::Best(BallColor color) const {
   return best;
 }
 
+const Ball* AutoPlayer::Struck(Vec3 aim) const {
+  Vec3 origin, direction;
+  if (!FiringRay(aim, origin, direction)) return nullptr;
+  Vec2 screen;
+  if (!ScreenPoint(aim, screen)) return nullptr;
+  platform::RaycastHit hit;
+  if (!platform::Physics::SphereCast(origin, ShooterSetup::PROJECTILE_RADIUS, direction, hit, kSweepLength))
+    return nullptr;
+  return hit.collider->gameObject()->GetComponent<Ball>();
+}
+
 // The length of the struck ball's run of the colour (a match from 2 on), plus its progress
-// so that, among equals, the ball nearest the end goes first.
+// so that, among equals, the ball nearest the end goes first; a run holding a glowing ball
+// frees a bonus.
 float AutoPlayer::Score(const Ball* struck, BallColor color) const {
   const GameManager* gm = GameManager::Instance;
   const Track* track = gm ? gm->TrackOf(struck) : nullptr;
@@ -116,9 +146,97 @@ float AutoPlayer::Score(const Ball* struck, BallColor color) const {
   const float progress = track->splineLength > 0 ? static_cast<float>(struck->position()) / track->splineLength : 0;
   if (struck->ballConfig().ballColor != color) return progress * 0.5f;
   int run = 1;
-  for (auto a = it; a != chain.begin() && (*(a - 1))->ballConfig().ballColor == color; --a) ++run;
-  for (auto b = it + 1; b != chain.end() && (*b)->ballConfig().ballColor == color; ++b) ++run;
-  return static_cast<float>(run) + progress * 0.5f;
+  bool glowing = struck->isBonusBall();
+  for (auto a = it; a != chain.begin() && (*(a - 1))->ballConfig().ballColor == color; --a, ++run)
+    glowing = glowing || (*(a - 1))->isBonusBall();
+  for (auto b = it + 1; b != chain.end() && (*b)->ballConfig().ballColor == color; ++b, ++run)
+    glowing = glowing || (*b)->isBonusBall();
+  return static_cast<float>(run) + progress * 0.5f + (glowing && run >= 2 ? kBonusBallBonus : 0.0f);
+}
+
+// [SECTION] Bonuses
+
+int AutoPlayer::PlainBallsNear(Vec3 at, float radius) {
+  int n = 0;
+  for (const auto& track : GameManager::Instance->tracks())
+    for (const Ball* b : track->ballsDictionaries)
+      n += b->position() > 0 && b->ballConfig().ballType == BallType::Common &&
+           (b->transform()->position() - at).SqrMagnitude() <= radius * radius;
+  return n;
+}
+
+int AutoPlayer::PlainBallsInBeam(Vec3 origin, Vec3 direction, float radius) {
+  const platform::Ray ray{origin, direction};
+  int n = 0;
+  for (const auto& track : GameManager::Instance->tracks())
+    for (const Ball* b : track->ballsDictionaries)
+      n += b->position() > 0 && b->ballConfig().ballType == BallType::Common &&
+           LaserBonusProjectile::InBeam(ray, b->transform()->position(), radius);
+  return n;
+}
+
+AutoPlayer::Choice AutoPlayer::BestForBonus(BonusType loaded) const {
+  Choice best;
+  const GameManager* gm = GameManager::Instance;
+  if (!gm) return best;
+  for (const auto& track : gm->tracks()) {
+    for (const Ball* ball : track->ballsDictionaries) {
+      if (ball->position() <= 0) continue;
+      const Vec3 p = ball->transform()->position();
+      const Vec3 aim{p.x, p.y, 0};
+      float score = -1;
+      if (loaded == BonusType::Laser) {
+        Vec3 origin, direction;
+        Vec2 screen;
+        if (FiringRay(aim, origin, direction) && ScreenPoint(aim, screen))
+          score = static_cast<float>(PlainBallsInBeam(origin, direction, BonusesSetup::LASER_RADIUS));
+      } else if (const Ball* struck = Struck(aim)) {
+        const float radius = loaded == BonusType::Bomb ? BonusesSetup::BOMB_RADIUS : BonusesSetup::COLOR_BOMB_RADIUS;
+        score = static_cast<float>(PlainBallsNear(struck->transform()->position(), radius));
+      }
+      if (score > best.score) best = Choice{aim, score};
+    }
+  }
+  return best;
+}
+
+bool AutoPlayer::ButtonOf(BonusType type, Vec2& at) const {
+  const UIBonusAppearController* hud = UIBonusAppearController::Instance;
+  if (!hud) return false;
+  for (const UIInventoryItemToggle* button : hud->inventoryToggles) {
+    if (!button || button->bonusType != type) continue;
+    if (!button->gameObject()->activeInHierarchy() || button->currCount <= 0 || !button->toggle() ||
+        !button->toggle()->IsInteractable())
+      return false;
+    const platform::UiRect r = button->gameObject()->GetComponent<platform::RectTransform>()->WindowRect();
+    at = {r.x + r.width / 2, static_cast<float>(platform::Screen::height()) - (r.y + r.height / 2)};
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::BonusToUse(Vec2& button) const {
+  const GameManager* gm = GameManager::Instance;
+  if (!gm) return false;
+  float nearest = 0;  // how far along its track the most advanced head is
+  int plain = 0;
+  for (const auto& track : gm->tracks()) {
+    if (!track->ballsDictionaries.empty() && track->splineLength > 0)
+      nearest = std::max(nearest, static_cast<float>(track->ballsDictionaries.front()->position()) / track->splineLength);
+    for (const Ball* b : track->ballsDictionaries) plain += b->ballConfig().ballType == BallType::Common;
+  }
+  if (nearest >= dangerShare) {
+    if (ButtonOf(BonusType::Rewind, button)) return true;
+    if (gm->bonusTimeScale >= 1 && ButtonOf(BonusType::TimePause, button)) return true;
+  }
+  if (ButtonOf(BonusType::Bomb, button) && BestForBonus(BonusType::Bomb).score >= static_cast<float>(blastWorthIt))
+    return true;
+  if (ButtonOf(BonusType::ColorBomb, button) &&
+      BestForBonus(BonusType::ColorBomb).score >= static_cast<float>(blastWorthIt))
+    return true;
+  if (ButtonOf(BonusType::Laser, button) && BestForBonus(BonusType::Laser).score >= static_cast<float>(beamWorthIt))
+    return true;
+  return plain >= repaintWorthIt && ButtonOf(BonusType::Repaint, button);
 }
 
 bool AutoPlayer::FiringRay(Vec3 aim, Vec3& origin, Vec3& direction) const {
@@ -127,7 +245,7 @@ bool AutoPlayer::FiringRay(Vec3 aim, Vec3& origin, Vec3& direction) const {
   if (!player || !player->PlayerGun() || !shooter || !shooter->BulletPositionLeft) return false;
   const Vec3 gun = player->PlayerGun()->transform()->position();
   const float muzzle = shooter->BulletPositionLeft->localPosition().Magnitude();
-  switch (GameModeInPlay::Mode()) {
+  switch (platform::Port<LevelInPlay>::Get().CurrentGameMode()) {
     case GameMode::NewOrder:
       origin = Vec3{platform::Mathf::Clamp(aim.x, -UIShootButton::GUN_X_LIMIT, UIShootButton::GUN_X_LIMIT), gun.y, gun.z} +
                Vec3{0, muzzle, 0};

@@ -1,11 +1,14 @@
 #pragma once
 // A built-in player for unattended runs. It aims and fires through the same pointer path as a
 // person (press, drag, release on the touch surface), choosing the shot that makes or grows a
-// group of its ball's colour, swapping to the next ball when that one does better, at a
-// human pace.
+// group of its ball's colour (a glowing bonus ball first), swapping to the next ball when that
+// one does better, at a human pace. It uses the bonuses it holds through the HUD's buttons, as a
+// person would: a rewind or a time pause when a chain nears its head, a bomb or a colour bomb
+// into the densest stretch of a chain, a laser along the most balls, a repaint on a full field.
 #include <vector>
 
 #include "core/BallColor.h"
+#include "core/BonusType.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 #include "platform/scene/Component.h"
@@ -20,6 +23,10 @@ class AutoPlayer : public platform::Component {
   static bool enabledForRun;
 
   float shotPause = 0.35f;  // game seconds between shots; above the gun's 0.2 s limit
+  float dangerShare = 0.82f;  // a chain head this far along its track calls for a rewind or a pause
+  int blastWorthIt = 4;       // plain balls a bomb or colour bomb must reach to be used
+  int beamWorthIt = 5;        // plain balls the laser must burn
+  int repaintWorthIt = 16;    // plain balls on the field for a repaint
   int shots() const { return released; }
 
   void Update() override;
@@ -29,7 +36,7 @@ class AutoPlayer : public platform::Component {
     platform::Vec3 aim{};   // on the play plane
     float score = -1;
   };
-  enum class Step { Idle, Pressed, Dragged };
+  enum class Step { Idle, Pressed, Dragged, ButtonPressed };
 
   // A shot in reach: where to aim, and the chain ball the shot would strike first.
   struct Candidate {
@@ -41,6 +48,16 @@ class AutoPlayer : public platform::Component {
   void CollectCandidates();
   Choice Best(BallColor color) const;
   float Score(const Ball* struck, BallColor color) const;
+  // The best aim for the bonus loaded in the gun (a blast's reach or a beam's line).
+  Choice BestForBonus(BonusType loaded) const;
+  // The bonus worth pressing now, if any, and its button's place on the screen.
+  bool BonusToUse(platform::Vec2& button) const;
+  bool ButtonOf(BonusType type, platform::Vec2& at) const;
+  // Plain balls on the tracks within `radius` of `at`, and in the gun's beam along `direction`.
+  static int PlainBallsNear(platform::Vec3 at, float radius);
+  static int PlainBallsInBeam(platform::Vec3 origin, platform::Vec3 direction, float radius);
+  // The shot's first struck ball for an aim, if it is a chain ball.
+  const Ball* Struck(platform::Vec3 aim) const;
   // The shot the gun would fire when aimed at a point of the play plane: start and direction.
   bool FiringRay(platform::Vec3 aim, platform::Vec3& origin, platform::Vec3& direction) const;
   bool ScreenPoint(platform::Vec3 world, platform::Vec2& out) const;

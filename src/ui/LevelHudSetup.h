@@ -1,7 +1,8 @@
 #pragma once
 // Puts the level's own screen into the game scene, over the shooting surface: a pause button
 // in the top-right corner while a level is starting or in play, and the pause panel with its
-// resume button while the game is paused. Also the screens' manager (UIManager).
+// resume, restart and menu buttons while the game is paused, with the read-outs and bonus
+// buttons of BonusHudSetup. Also the screens' manager (UIManager).
 //
 // The composition root calls LevelHudSetup::Build(scene) while building the game scene.
 #include "platform/math/Color.h"
@@ -20,6 +21,8 @@ class LevelHudSetup {
   static constexpr const char* PAUSE_BUTTON = "PauseButton";
   static constexpr const char* PAUSE_PANEL = "PausePanel";
   static constexpr const char* RESUME_BUTTON = "ResumeButton";
+  static constexpr const char* RESTART_BUTTON = "RestartButton";
+  static constexpr const char* MENU_BUTTON = "PauseMenuButton";
   // Drawn over the shooting surface's canvas (order 0), so its widgets take the pointer first.
   static constexpr int SORTING_ORDER = 10;
 

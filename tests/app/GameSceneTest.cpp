@@ -24,6 +24,9 @@
 #include "shooter/ActionShoot.h"
 #include "support/PlayFieldTest.h"
 #include "tools/AutoPlayer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
+#include "ui/ContentErrorScreen.h"
 
 namespace quorb::testing {
 namespace {
@@ -162,6 +165,29 @@ TEST_P(TapBeforePlayTest, LeavesTheLevelToStartAndSpawn) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, TapBeforePlayTest, ::testing::ValuesIn(kTapCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quorb::testing
+
+namespace quorb::testing {
+namespace {
+
+// A window whose start level was refused shows the refusal over the menu, and the play field
+// stays in the menu; nothing else of the scene changes.
+TEST_F(GameSceneTest, ARefusedStartLevelIsShownOverTheMenu) {
+  const std::string refusal = "levels/NewOrder/1.json: field 'ballCount': 2147483647 is outside 1…1000";
+  GameScene::Register(runtime->engine());
+  GameScene::ShowContentError(runtime->engine(), refusal);
+  runtime->engine().LoadScene(GameScene::START_SCENE);
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance != nullptr; }, 1));
+  RunSeconds(0.5f);
+  const platform::GameObject* detail = runtime->engine().ActiveScene().Find(ContentErrorScreen::DETAIL_NAME);
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(detail->activeInHierarchy()) << "shown in the menu";
+  EXPECT_EQ(detail->GetComponent<platform::Text>()->text, refusal);
+  EXPECT_TRUE(In(S::Menu));
+  EXPECT_EQ(PlayFieldSetup::LevelInPlay(), std::nullopt);
+}
 
 }  // namespace
 }  // namespace quorb::testing

@@ -135,3 +135,27 @@ TEST_F(GameManagerInsertionTest, ShotsOnUnknownTracksAreIgnored) {
 
 }  // namespace
 }  // namespace quorb::testing
+
+namespace quorb::testing {
+namespace {
+
+// The place in chain order is worked out when the shot hits; balls taken ahead of it during its
+// flight must not put it behind the track's final ball. Found by the soak: there, a run of shots
+// behind the final ball made a gap across it that no pull could close, and the chain was pulled
+// back for ever.
+TEST_F(GameManagerInsertionTest, AShotBehindTheTailStaysAheadOfTheFinalBallWhenBallsGoDuringItsFlight) {
+  s.PlaceChain(0, {C::Red, C::Green, C::Blue, C::Yellow}, 20);
+  Ball* final = s.PlaceBall(0, {BallType::Final, C::Red}, 20 - 4 * 0.6);
+  s.Shoot(0, C::Magenta, 17.0f);  // behind the tail
+  ASSERT_TRUE(s.track(0).placingBallRoutine.IsRunning());
+  std::vector<Ball*> head{s.chain(0).front()};
+  gm().RemoveBallsLine(head, RemovalFlags::External);  // a bonus takes a ball ahead mid-flight
+  ASSERT_TRUE(s.RunUntil([&] { return Settled(); }, 3));
+  s.RunFrames(1);
+  ASSERT_EQ(s.chain(0).size(), 5u);
+  EXPECT_EQ(s.chain(0).back(), final) << "the final ball stays last";
+  EXPECT_EQ(s.Colors(0), (std::vector<C>{C::Green, C::Blue, C::Yellow, C::Magenta, C::Red}));
+}
+
+}  // namespace
+}  // namespace quorb::testing

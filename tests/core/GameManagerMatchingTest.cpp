@@ -261,10 +261,10 @@ TEST_F(GameManagerMatchingTest, EmptyingTheFieldOutsidePlayEndsNothing) {
     scenario = std::make_unique<PlayFieldScenario>();
     PlayFieldScenario& f = *scenario;
     // A late runner, so that nothing moves the state on by itself.
-    ASSERT_TRUE(f.Load(R"({"ballCount": 1, "colors": 3})", f.StraightTracks(1, 60, {}, 10)));
+    ASSERT_TRUE(f.Load(R"({"ballCount": 2, "colors": 3})", f.StraightTracks(1, 60, {}, 10)));
     f.RunSeconds(2.05f);
     GameManager::SetCurrGameState(st);
-    f.gm().SetSpawnedBalls(1);
+    f.gm().SetSpawnedBalls(2);
     f.PlaceBall(0, {BallType::Common, C::Red}, 10);
     std::vector<Ball*> all = f.chain(0);
     f.gm().RemoveBallsLine(all, RemovalFlags::None);

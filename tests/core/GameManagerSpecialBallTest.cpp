@@ -54,8 +54,7 @@ TEST_F(GameManagerSpecialBallTest, AGapBetweenSpecialBallsOfOneKindClosesLikeOne
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    scenario.reset();
-    scenario = std::make_unique<PlayFieldScenario>();
+    RestartScenario();
     Field();
     // Blue, ahead | gap of three spacings | behind, Green.
     const std::vector<Ball*> front = Run({Common(C::Blue), c.ahead}, 30);
@@ -114,8 +113,7 @@ TEST_F(GameManagerSpecialBallTest, ASpecialBallBorderingARemovedRunIsToldItsColo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    scenario.reset();
-    scenario = std::make_unique<PlayFieldScenario>();
+    RestartScenario();
     Field();
     double d = 30;
     std::vector<Ball*> balls;

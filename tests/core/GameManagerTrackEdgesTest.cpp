@@ -180,8 +180,7 @@ TEST_F(GameManagerTrackEdgesTest, TheRollOutStopsAtTheStartLineAndWhenFewerThanT
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    scenario.reset();
-    scenario = std::make_unique<PlayFieldScenario>();
+    RestartScenario();
     PlayFieldScenario& f = *scenario;
     ASSERT_TRUE(f.Load(R"({"ballCount": )" + std::to_string(c.levelBalls) + R"(, "colors": 3})",
                        f.StraightTracks(1, 50)));

@@ -11,6 +11,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenSystem.h"
 #include "pool/PoolManager.h"
+#include "presentation/FieldChestTemplates.h"
+#include "presentation/TrackEffectTemplates.h"
 
 namespace quorb {
 namespace {
@@ -22,6 +24,9 @@ nlohmann::ordered_json RunHeadless(GameMode mode, int level, int frames, std::ui
   {
     platform::Engine engine;
     platform::TweenSystem tweens{engine};
+    // The shipped levels place chests and track effects.
+    FieldChestTemplates::Register(engine.templates());
+    TrackEffectTemplates::Register(engine.templates());
     PlayFieldSetup::RegisterTemplates(engine);
     engine.RegisterScene("Game", [](platform::Scene& scene) {
       platform::GameObject* pool = platform::GameObject::Create("PoolManagerHost", &scene);

@@ -4,6 +4,9 @@
 
 #include "core/LevelTemplate.h"
 #include "platform/app/Assets.h"
+#include "presentation/FieldChestTemplates.h"
+#include "presentation/TrackEffectTemplates.h"
+#include "scoring/Chest.h"
 #include "support/PlayFieldTest.h"
 
 namespace quorb::testing {
@@ -22,7 +25,33 @@ TEST(LevelConfigTest, RecordsOutOfRangeOrMalformedAreRefusedNamingFileAndField) 
       {"empty template", R"({"levelTemplate": ""})", "r.json: field 'levelTemplate': must not be empty"},
       {"no colours", R"({"colors": 0, "levelTemplate": "t"})", "r.json: field 'colors': 0 is outside 1…5"},
       {"six colours", R"({"colors": 6, "levelTemplate": "t"})", "r.json: field 'colors': 6 is outside 1…5"},
-      {"no balls", R"({"ballCount": 0, "levelTemplate": "t"})", "r.json: field 'ballCount': 0 is below 1"},
+      {"no balls", R"({"ballCount": 0, "levelTemplate": "t"})", "r.json: field 'ballCount': 0 is outside 1…1000"},
+      // Numbers are checked in the type they are kept in, and a count has a bound of its own.
+      {"a ball count a signed sum overflows", R"({"ballCount": 2147483647, "levelTemplate": "t"})",
+       "r.json: field 'ballCount': 2147483647 is outside 1…1000"},
+      {"a ball count beyond 32 bits", R"({"ballCount": 4294967297, "levelTemplate": "t"})",
+       "r.json: field 'ballCount': 4294967297 is outside 1…1000"},
+      {"a ball count beyond 64 bits", R"({"ballCount": 18446744073709551617, "levelTemplate": "t"})",
+       "r.json: field 'ballCount': 1.84467e+19 is outside 1…1000"},
+      {"a negative count past 64 bits as unsigned", R"({"colors": 18446744073709551615, "levelTemplate": "t"})",
+       "r.json: field 'colors': 18446744073709551615 is outside 1…5"},
+      {"a speed too large for a float", R"({"speedOverride": 1e39, "levelTemplate": "t"})",
+       "r.json: field 'speedOverride': 1e+39 is outside 0…10"},
+      {"a speed that stands the chains still", R"({"speedOverride": 1e-30, "levelTemplate": "t"})",
+       "r.json: field 'speedOverride': 1e-30 is neither 0 (no override) nor within 0.05…10"},
+      {"a negative star factor", R"({"starsScoreMultiplierOverride": -1, "levelTemplate": "t"})",
+       "r.json: field 'starsScoreMultiplierOverride': -1 is outside 0…100"},
+      // Names are plain names: nothing that could leave the templates' folder.
+      {"a template in another folder", R"({"levelTemplate": "../levels/NewOrder/2"})",
+       "r.json: field 'levelTemplate': '../levels/NewOrder/2' is not a plain name (at most 64 characters, no path "
+       "separators, no '..', not starting with '.')"},
+      {"an obstacle by absolute path", R"({"levelTemplate": "t", "Obstacle": "/etc/passwd"})",
+       "r.json: field 'Obstacle': '/etc/passwd' is not a plain name (at most 64 characters, no path separators, no "
+       "'..', not starting with '.')"},
+      {"a hidden template", R"({"levelTemplate": ".t"})",
+       "r.json: field 'levelTemplate': '.t' is not a plain name (at most 64 characters, no path separators, no '..', "
+       "not starting with '.')"},
+      {"a template name as a number", R"({"levelTemplate": 7})", "r.json: field 'levelTemplate': must be a name"},
       {"balls as text", R"({"ballCount": "ten", "levelTemplate": "t"})",
        "r.json: field 'ballCount': must be a whole number"},
       {"unknown mode", R"({"genMode": "Spiral", "levelTemplate": "t"})",
@@ -30,6 +59,8 @@ TEST(LevelConfigTest, RecordsOutOfRangeOrMalformedAreRefusedNamingFileAndField) 
       {"mode value out of range", R"({"genMode": 3, "levelTemplate": "t"})",
        "r.json: field 'genMode': must be Random, Sequence or Pattern (0, 1 or 2)"},
       {"misspelt field", R"({"colours": 3, "levelTemplate": "t"})", "r.json: field 'colours': unknown field"},
+      {"a field name that would break the line", "{\"a\\nb\": 3, \"levelTemplate\": \"t\"}",
+       "r.json: field 'a?b': unknown field"},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.name);
@@ -60,6 +91,11 @@ class LevelTemplateTest : public PlayFieldTest {};
 TEST_F(LevelTemplateTest, TemplatesThatCouldNotBePlayedAreRefusedNamingFileAndField) {
   const std::string runner = R"("introRunner": {"delay": 2, "speed": 10, "points": [[0, 0, 0], [5, 0, 0]]})";
   const std::string track = R"({"points": [[0, 0, 0], [10, 0, 0]]})";
+  std::string manyPoints = "[";
+  for (int i = 0; i <= LevelTemplate::MAX_TRACK_POINTS; ++i) manyPoints += (i ? ", [" : "[") + std::to_string(i % 500) + ", 0, 0]";
+  manyPoints += "]";
+  std::string nineTracks = track;
+  for (int i = 1; i <= LevelTemplate::MAX_TRACKS; ++i) nineTracks += ", " + track;
   struct Case {
     const char* name;
     std::string json;
@@ -87,6 +123,40 @@ TEST_F(LevelTemplateTest, TemplatesThatCouldNotBePlayedAreRefusedNamingFileAndFi
        R"({"tracks": [)" + track + R"(], "introRunner": {"delay": 0, "speed": 10, "points": [[0, 0, 0], [5, 0, 0]]}})",
        "t.json: field 'introRunner': the runner arrives 0.50 s after loading, before the level starts (2.0 s): make "
        "it slower or later"},
+      {"an unknown chest", R"({"tracks": [)" + track + "], " + runner + R"(, "chests": [{"template": "Crate", "position": [0, 0, 0]}]})",
+       "t.json: field 'chests[0].template': unknown template 'Crate'"},
+      {"a chest without a place",
+       R"({"tracks": [)" + track + "], " + runner + R"(, "chests": [{"template": "TrackTube"}]})",
+       "t.json: field 'chests[0].position': missing"},
+      {"nine chests", R"({"tracks": [)" + track + "], " + runner + R"(, "chests": [1, 2, 3, 4, 5, 6, 7, 8, 9]})",
+       "t.json: field 'chests': must be a list of at most 8 chests"},
+      // What could not be played is refused with the reason.
+      {"a track of two equal points", R"({"tracks": [{"points": [[1, 2, 0], [1, 2, 0]]}], )" + runner + "}",
+       "t.json: field 'tracks[0].points': the path through them is 0 units long, less than the 1 it needs"},
+      {"a point too far out for a float", R"({"tracks": [{"points": [[0, 0, 0], [1e39, 0, 0]]}], )" + runner + "}",
+       "t.json: field 'tracks[0].points[1]': coordinate 1e+39 is outside -1000…1000"},
+      {"more points than any track has", R"({"tracks": [{"points": )" + manyPoints + "}], " + runner + "}",
+       "t.json: field 'tracks[0].points': has 1001 entries, more than the 1000 allowed"},
+      {"more tracks than a level may have", R"({"tracks": [)" + nineTracks + "], " + runner + "}",
+       "t.json: field 'tracks': has 9 tracks, more than the 8 allowed"},
+      {"a level speed of 0", R"({"setter": {"levelSpeed": 0}, "tracks": [)" + track + "], " + runner + "}",
+       "t.json: field 'setter.levelSpeed': 0 is outside 0.05…10"},
+      {"a star factor of 0", R"({"setter": {"starsScoresMultiplier": 0}, "tracks": [)" + track + "], " + runner + "}",
+       "t.json: field 'setter.starsScoresMultiplier': 0 is outside 0.01…100"},
+      {"a runner that waits for ever",
+       R"({"tracks": [)" + track + R"(], "introRunner": {"delay": 1e30, "speed": 10, "points": [[0, 0, 0], [5, 0, 0]]}})",
+       "t.json: field 'introRunner.delay': 1e+30 is outside 0…30"},
+      {"a runner that never gets anywhere",
+       R"({"tracks": [)" + track + R"(], "introRunner": {"delay": 3, "speed": 10, "points": [[0, 0, 0], [0, 0, 0]]}})",
+       "t.json: field 'introRunner.points': the path through them is 0 units long, less than the 1 it needs"},
+      {"a runner arriving too late",
+       R"({"tracks": [)" + track + R"(], "introRunner": {"delay": 30, "speed": 0.1, "points": [[0, 0, 0], [5, 0, 0]]}})",
+       "t.json: field 'introRunner': the runner arrives 80.00 s after loading, later than the 60 s a level may wait: "
+       "make it faster"},
+      {"a decoration outside the templates", R"({"tracks": [{"points": [[0, 0, 0], [9, 0, 0]], "decorations": ["../x"]}], )" +
+                                                  runner + "}",
+       "t.json: field 'tracks[0].decorations[0]': '../x' is not a plain name (at most 64 characters, no path "
+       "separators, no '..', not starting with '.')"},
       {"an unknown kind", R"({"kind": "castle"})", "t.json: field 'kind': must be level or obstacle"},
       {"an obstacle without its segment", R"({"kind": "obstacle"})",
        "t.json: field 'tubeMover': missing: an obstacle is a moving tube segment"},
@@ -130,6 +200,9 @@ class ShippedLevelsTest : public PlayFieldTest {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(platform::Assets::Init(QUORB_TEST_ASSETS_DIR, "", &error)) << error;
+    // The shipped levels place the shipped chests and track effects.
+    FieldChestTemplates::Register(s.engine.templates());
+    TrackEffectTemplates::Register(s.engine.templates());
     PlayFieldSetup::RegisterTemplates(s.engine);
   }
 };
@@ -140,9 +213,11 @@ TEST_F(ShippedLevelsTest, EveryShippedLevelLoadsWithItsTracks) {
     int number;
     size_t tracks;
     size_t ownColourSets;
+    size_t chests;
   };
-  const Case cases[] = {{GameMode::Classic, 1, 1, 0},  {GameMode::Classic, 2, 2, 0},  {GameMode::Classic, 3, 2, 1},
-                        {GameMode::NewOrder, 1, 1, 0}, {GameMode::NewOrder, 2, 2, 0}, {GameMode::NewOrder, 3, 2, 1}};
+  const Case cases[] = {{GameMode::Classic, 1, 1, 0, 2},  {GameMode::Classic, 2, 2, 0, 2},
+                        {GameMode::Classic, 3, 2, 1, 0},  {GameMode::NewOrder, 1, 1, 0, 2},
+                        {GameMode::NewOrder, 2, 2, 0, 2}, {GameMode::NewOrder, 3, 2, 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(LevelConfig::ModeName(c.mode)) + " " + std::to_string(c.number));
     std::string error;
@@ -151,6 +226,10 @@ TEST_F(ShippedLevelsTest, EveryShippedLevelLoadsWithItsTracks) {
     EXPECT_EQ(gm().splinesSettings().size(), c.ownColourSets);
     for (const auto& t : gm().tracks()) EXPECT_NE(t->magnet(), nullptr);
     EXPECT_FALSE(gm().playerSpawnPositions.empty());
+    std::vector<Chest*> chests;
+    GameSceneLoader::Instantiatedlevel()->GetComponentsInChildren(chests, true);
+    EXPECT_EQ(chests.size(), c.chests);
+    for (const Chest* chest : chests) EXPECT_NE(chest->requirement(), nullptr) << "every chest fits its level";
   }
   EXPECT_NE(GameSceneLoader::instantiatedObstacle(), nullptr) << "NewOrder 3 has its moving segment";
 }
@@ -172,6 +251,35 @@ TEST_F(ShippedLevelsTest, TheFirstLevelPlaysItsChainsTowardsTheEnd) {
   s.RunSeconds(5);
   EXPECT_GT(s.track(0).distanceReached, early);
   EXPECT_EQ(state(), GameState::InGame);
+}
+
+}  // namespace
+}  // namespace quorb::testing
+
+namespace quorb::testing {
+namespace {
+
+TEST(BallColoredComponentsListTest, TablesThatCouldNotBeUsedAreRefusedNamingFileAndField) {
+  const Refusal cases[] = {
+      {"no rows", R"({"ballColoredComponents": []})",
+       "b.json: field 'ballColoredComponents': has 0 entries, needs at least 1"},
+      {"a colour too bright for a look", R"({"ballColoredComponents": [{"look": [0.5, 1e39, 0]}]})",
+       "b.json: field 'ballColoredComponents[0].look': must be a colour [red, green, blue], each within 0…1"},
+      {"a pool count beyond 32 bits",
+       R"({"ballColoredComponents": [{"ballVisualTemplate": {"Template": "v", "Count": 4294967296}}]})",
+       "b.json: field 'ballColoredComponents[0].ballVisualTemplate.Count': 4294967296 is outside 0…1000"},
+      {"a template by path", R"({"ballColoredComponents": [{"lineObject": "../../etc/x"}]})",
+       "b.json: field 'ballColoredComponents[0].lineObject': '../../etc/x' is not a plain name (at most 64 "
+       "characters, no path separators, no '..', not starting with '.')"},
+      {"a colour name that would break the line", "{\"ballColoredComponents\": [{\"ballColor\": \"Re\\nd\"}]}",
+       "b.json: field 'ballColoredComponents[0].ballColor': unknown colour 'Re?d'"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_FALSE(BallColoredComponentsList::FromJson(nlohmann::json::parse(c.json), "b.json", &error));
+    EXPECT_EQ(error, c.message);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/ports/SkipSignal.h"
 #include "platform/events/Port.h"
 #include "core/DangerSplineShower.h"
+#include "platform/render/MeshRenderer.h"
 #include "core/SplineComponentsInstantiating.h"
 #include "core/SplineEndController.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -203,11 +204,20 @@ TEST_F(TrackEndTest, DangerTubeShowsForTracksCloseToTheirEnd) {
   EXPECT_FALSE(Decoration<DangerSplineShower>(1)->visible());
   EXPECT_FALSE(Decoration<DangerSplineShower>(2)->visible());
   EXPECT_EQ(Decoration<DangerSplineShower>(0)->splineComp, s.spline(0)) << "watches its own track";
+  // The tube's own colour has faded in over the fade time; the others' stay clear.
+  auto alpha = [this](int track) {
+    return Decoration<DangerSplineShower>(track)->gameObject()->GetComponent<platform::MeshRenderer>()->material()->color().a;
+  };
+  EXPECT_GT(alpha(0), 0.4f);
+  EXPECT_EQ(alpha(1), 0.0f);
 
   s.ClearChains();
   s.PlaceChain(0, {BallColor::Red}, 0.2f * kTrackLength);
   s.RunFrames(2);
   EXPECT_FALSE(Decoration<DangerSplineShower>(0)->visible()) << "the chain was pulled back";
+  EXPECT_GT(alpha(0), 0.0f) << "fading out, not gone at once";
+  s.RunSeconds(DangerSplineShower::FADE_TIME);
+  EXPECT_EQ(alpha(0), 0.0f);
 }
 
 }  // namespace

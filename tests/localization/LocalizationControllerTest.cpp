@@ -157,7 +157,7 @@ const BrokenTableCase kBrokenTables[] = {
      "are not texts", "'play'", "play"},
     {"a file that does not parse", "de.json",
      R"({"systemLanguage": "German", "items": {"lang_name": "Deutsch", "play": "Spielen",}})",
-     "parse error", "line 1", nullptr},
+     "not valid JSON", "line 1", nullptr},
     {"a language that does not exist", "de.json",
      R"({"systemLanguage": "Germanic", "items": {"lang_name": "Deutsch"}})",
      "field 'systemLanguage'", "skipped", nullptr},
@@ -239,8 +239,8 @@ TEST_F(LocalizationControllerTest, TablesAreReadAsRegularFilesOfBoundedSize) {
   WriteTable("zz.json", oversized);
   std::filesystem::create_directory(assets.File(std::string(Controller::TABLES_FOLDER) + "/dir.json"));
   Restart();
-  EXPECT_EQ(log.CountContaining("localization/zz.json: " + std::to_string(oversized.size()) +
-                                " bytes is more than a string table may hold"),
+  EXPECT_EQ(log.CountContaining("localization/zz.json: cannot be read: larger than " +
+                                std::to_string(LocalizationLoader::MAX_TABLE_BYTES) + " bytes"),
             1);
   EXPECT_EQ(Controller::GetLocalizationBySystemLanguage(SystemLanguage::French), nullptr);
   EXPECT_EQ(Controller::localizations().size(), 3u) << "the folder named like a table is passed over";

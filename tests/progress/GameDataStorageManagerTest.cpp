@@ -1,5 +1,6 @@
 // Start-up, upgrades and saves of the saved record, on a real file in a temporary folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "core/GameManager.h"
 #include "progress/EmptyStorage.h"
 #include "progress/GameDataStorageManager.h"
+#include "progress/GameProgressLimits.h"
+#include "progress/LifesManager.h"
 #include "progress/GameStatisticsManager.h"
 #include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
@@ -324,6 +327,117 @@ TEST_F(StorageTest, ARecordWithoutCountersStartsFromNone) {
   EXPECT_EQ(statistics.Statistics, (std::map<std::string, std::int32_t>{{"Session", 1}}));
   GameDataStorageManager::Save();
   EXPECT_EQ(OnDisk().statistic, statistics.Statistics);
+}
+
+}  // namespace
+}  // namespace quorb
+
+namespace quorb {
+namespace {
+
+// Values no game could have written (a flipped byte, a hand edit) are brought within what the
+// game can produce when the record loads, with a warning naming the field, and are never saved.
+TEST_F(StorageTest, ValuesOutsideWhatTheGameProducesAreClampedOnLoadAndNeverSaved) {
+  const struct {
+    const char* name;
+    void (*spoil)(GameProgressData&);
+    bool (*kept)(const GameProgressData&);
+    const char* warning;
+  } cases[] = {
+      {"lives 252", [](GameProgressData& d) { d.lifesCount = 252; },
+       [](const GameProgressData& d) { return d.lifesCount == 5; }, "lifesCount 252 is outside 0…5; 5 is kept"},
+      {"negative lives", [](GameProgressData& d) { d.lifesCount = -3; },
+       [](const GameProgressData& d) { return d.lifesCount == 0; }, "lifesCount -3 is outside 0…5; 0 is kept"},
+      {"game mode 255", [](GameProgressData& d) { d.currentGameMode = static_cast<GameMode>(255); },
+       [](const GameProgressData& d) { return d.currentGameMode == GameMode::NewOrder; },
+       "currentGameMode 255 is no game mode; NewOrder is kept"},
+      {"negative gold", [](GameProgressData& d) { d.goldAmount = -16777216; },
+       [](const GameProgressData& d) { return d.goldAmount == 0; }, "goldAmount -16777216 is outside 0 or more"},
+      {"a countdown before year 1", [](GameProgressData& d) { d.lifesCooldown = platform::TimeSpan::FromTicks(-1); },
+       [](const GameProgressData& d) { return d.lifesCooldown == platform::TimeSpan::Zero(); },
+       "lifesCooldown -1 is no moment; none (0) is kept"},
+      {"unlimited lives past year 9999",
+       [](GameProgressData& d) { d.lifesInfinityCooldown = platform::TimeSpan::FromTicks(INT64_MAX); },
+       [](const GameProgressData& d) { return d.lifesInfinityCooldown == platform::TimeSpan::Zero(); },
+       "lifesInfinityCooldown 9223372036854775807 is no moment"},
+      {"more free mode switches than there are", [](GameProgressData& d) { d.freeGameModeSwitch = 200; },
+       [](const GameProgressData& d) { return d.freeGameModeSwitch == 2; }, "freeGameModeSwitch 200 is outside 0…2"},
+      {"a negative level", [](GameProgressData& d) { d.lastPlayedLevelClassic = -7; },
+       [](const GameProgressData& d) { return d.lastPlayedLevelClassic == 0; },
+       "lastPlayedLevelClassic -7 is outside 0…100000"},
+      {"a negative bonus stock", [](GameProgressData& d) { (*d.permanentInventory)[BonusType::Bomb] = -4; },
+       [](const GameProgressData& d) { return d.permanentInventory->at(BonusType::Bomb) == 0; },
+       "permanentInventory: 1 counts outside 0 or more"},
+      {"a negative statistic", [](GameProgressData& d) { (*d.statistic)["Session"] = -1; },
+       [](const GameProgressData& d) { return d.statistic->at("Session") == 0; }, "statistic: 1 counts outside"},
+      {"more stored lives than kept", [](GameProgressData& d) { d.lifes->resize(5000, LifeItem{"x"}); },
+       [](const GameProgressData& d) { return d.lifes->size() == GameProgressLimits::MAX_STORED_LIVES; },
+       "lifes: 5000 stored lives, more than the 1000 kept"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    log.clear();
+    GameProgressData stored = *NrbfReader::Read(ReadFile(FixturePath("fresh.quorb")));
+    stored.appVersion = platform::AppInfo::Version();
+    c.spoil(stored);
+    WriteFile(SavePath(), NrbfWriter::Write(stored));
+    GameDataStorageManager::Initialize();
+    EXPECT_TRUE(c.kept(GameDataStorageManager::LoadedGameProgressData));
+    EXPECT_TRUE(Logged(LogLevel::Warning, c.warning));
+    // A manager that held the value anyway does not get it into the file.
+    c.spoil(GameDataStorageManager::LoadedGameProgressData);
+    GameDataStorageManager::Save();
+    EXPECT_TRUE(c.kept(OnDisk()));
+  }
+}
+
+// Every single-byte change of a real record either fails to load (and the game starts afresh)
+// or loads within the limits above.
+TEST(GameProgressLimits, EveryByteFlipOfARecordLoadsWithinTheLimitsOrNotAtAll) {
+  const std::string bytes = ReadFile(FixturePath("filled.quorb"));
+  int loaded = 0;
+  for (size_t i = 0; i < bytes.size(); ++i)
+    for (const unsigned char flip : {0x01, 0x80, 0xFF}) {
+      std::string changed = bytes;
+      changed[i] = static_cast<char>(static_cast<unsigned char>(changed[i]) ^ flip);
+      std::optional<GameProgressData> d = NrbfReader::Read(changed);
+      if (!d) continue;
+      ++loaded;
+      GameProgressLimits::Clamp(*d);
+      GameProgressData again = *d;
+      EXPECT_TRUE(GameProgressLimits::Clamp(again).empty()) << "byte " << i << " ^ " << int{flip};
+      EXPECT_TRUE(d->lifesCount >= 0 && d->lifesCount <= LifesManager::MAX_LIFES);
+      EXPECT_TRUE(d->currentGameMode == GameMode::NewOrder || d->currentGameMode == GameMode::Classic);
+      EXPECT_GE(d->goldAmount, 0);
+    }
+  EXPECT_GT(loaded, 0);
+}
+
+}  // namespace
+}  // namespace quorb
+
+namespace quorb {
+namespace {
+
+// A named pipe in place of the save would block the start for ever, a link to /dev/zero would
+// read until memory ran out: both are refused at once, kept aside, and the game starts afresh.
+TEST_F(StorageTest, APipeOrADeviceInPlaceOfTheSaveIsKeptAsideAndTheGameStartsAfresh) {
+  for (const bool pipe : {true, false}) {
+    SCOPED_TRACE(pipe ? "a named pipe" : "a link to /dev/zero");
+    Restart();
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directories(folder.Path());
+    if (pipe)
+      ASSERT_EQ(::mkfifo(SavePath().c_str(), 0600), 0);
+    else
+      std::filesystem::create_symlink("/dev/zero", SavePath());
+    GameDataStorageManager::Initialize();
+    EXPECT_TRUE(GameDataStorageManager::Initialized);
+    EXPECT_TRUE(Logged(LogLevel::Warning, "not a regular file"));
+    EXPECT_EQ(OnDisk().lifesCount, 5) << "a fresh record";
+    EXPECT_EQ(FilesInFolder().size(), 2u) << "the odd file is kept beside it";
+  }
 }
 
 }  // namespace

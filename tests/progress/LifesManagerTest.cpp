@@ -249,3 +249,22 @@ TEST(LocalWallClockTest, MomentsAreTicksOfTheLocalTimeSinceYearOne) {
 
 }  // namespace
 }  // namespace quorb::testing
+
+namespace quorb::testing {
+namespace {
+
+// Unlimited lives are granted by the minute: a saved end years ahead is no grant of the game's.
+TEST_F(LifesManagerTest, AnEndOfUnlimitedLivesFurtherAheadThanAnyGrantEndsNow) {
+  Saved(2, TimeSpan::Zero(), ManualClock::START + TimeSpan::FromTicks(400 * TimeSpan::TICKS_PER_DAY));
+  StartRun();
+  EXPECT_EQ(lifes->staticLifesInfinityBeforeCooldown(), TimeSpan::Zero());
+  LoseALevel();
+  EXPECT_EQ(lifes->LifesCount(), 1) << "losing costs a life again";
+
+  Saved(2, TimeSpan::Zero(), ManualClock::START + Minutes(90));
+  StartRun();
+  EXPECT_EQ(lifes->staticLifesInfinityBeforeCooldown(), ManualClock::START + Minutes(90)) << "a real grant stays";
+}
+
+}  // namespace
+}  // namespace quorb::testing

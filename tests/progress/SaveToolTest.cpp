@@ -1,6 +1,8 @@
 // The save tool and the JSON it reads and writes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "ProgressTestSupport.h"
@@ -84,7 +86,7 @@ TEST(GameProgressJson, RejectsRecordsOfTheWrongShape) {
     std::string text;
     const char* error;
   } cases[] = {
-      {"not JSON", "{", "parse error"},
+      {"not JSON", "{", "not valid JSON: line 1, column 2"},
       {"not an object", "[]", "must be a JSON object"},
       {"unknown field", with("{", "{\"extra\":1,"), "unknown field \"extra\""},
       {"missing field", with("\"goldAmount\":12345,", ""), "missing field \"goldAmount\""},
@@ -113,6 +115,31 @@ TEST(GameProgressJson, KeyOrderAndSpacingDoNotMatter) {
   const auto d = GameProgressJson::FromJson(reordered, &error);
   ASSERT_TRUE(d) << error;
   EXPECT_EQ(GameProgressJson::ToJson(*d), canonical);
+}
+
+}  // namespace
+}  // namespace quorb
+
+namespace quorb {
+namespace {
+
+// A pipe would block an ordinary read for ever and a device never ends: the tool refuses both
+// at once, for each file it reads.
+TEST(SaveTool, PipesAndEndlessDevicesAreRefusedAtOnce) {
+  TempFolder folder;
+  const std::string pipe = folder.File("pipe"), zero = folder.File("zero");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", zero);
+  for (const std::string& file : {pipe, zero}) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"read", file}, {"check", file}, {"write", file, folder.File("out.quorb")}}) {
+      SCOPED_TRACE(args[0] + " " + file);
+      const Result r = RunTool(args);
+      EXPECT_EQ(r.code, 1);
+      EXPECT_NE(r.err.find(file + ": not a regular file"), std::string::npos) << r.err;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.File("out.quorb")));
 }
 
 }  // namespace

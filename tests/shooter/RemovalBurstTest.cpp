@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bonuses/BonusesSetup.h"
 #include "platform/app/Assets.h"
 #include "shooter/ShooterScenario.h"
 
@@ -55,6 +56,9 @@ TEST_F(RemovalBurstTest, EveryRowOfTheShippedTableBurstsWithAKnownEffect) {
   std::optional<BallColoredComponentsList> table =
       BallColoredComponentsList::Load(PlayFieldSetup::BALL_COMPONENTS_TABLE, &error);
   ASSERT_TRUE(table) << error;
+  // The bonus balls' rows fire the bonus projectiles, as in the game scene.
+  BonusesSetup::RegisterTemplates(s.engine.templates());
+  BonusesSetup::RegisterColorChangeEffects(s.engine.templates(), *table);
   GameObject* rows = GameObject::Create("ShippedRows");
   rows->SetActive(false);
   rows->AddComponent<BallColoredComponentsManager>()->ballColoredComponentsList = *table;

@@ -33,6 +33,7 @@
 #include "platform/spline/TrackSpline.h"
 #include "platform/tween/TweenSystem.h"
 #include "pool/PoolManager.h"
+#include "presentation/FadeColorFaders.h"
 #include "levels/GameSceneLoader.h"
 #include "levels/LevelConfig.h"
 
@@ -63,11 +64,18 @@ class PlayFieldScenario {
   platform::Port<SecondChancePanel>::Registration secondChanceAnswer{answers};
   platform::Port<PlayFieldAnalytics>::Registration analyticsAnswer{answers};
   platform::Port<ShooterLink>::Registration shooterAnswer{answers};
+  // The play field's templates take the game's own faders (the danger tube).
+  FadeColorFaders faders;
+  platform::Port<EffectFaders>::Registration fadersAnswer{faders};
 
   platform::Engine engine;
   platform::TweenSystem tweens{engine};
 
-  explicit PlayFieldScenario(std::uint64_t seed = 1) {
+  explicit PlayFieldScenario(std::uint64_t seed = 1) : PlayFieldScenario(seed, Table(), {}) {}
+  // With another ball components table; `moreTemplates` registers, before the play field stands,
+  // the templates that table or the levels name.
+  PlayFieldScenario(std::uint64_t seed, const BallColoredComponentsList& table,
+                    const std::function<void(platform::TemplateRegistry&)>& moreTemplates) {
     platform::Random::InitState(seed);
     engine.CreateScene("Game");
     platform::GameObject* pool = platform::GameObject::Create("PoolManagerHost");
@@ -75,7 +83,8 @@ class PlayFieldScenario {
     pool->AddComponent<Pool::PoolManager>();
     pool->SetActive(true);
     PlayFieldSetup::RegisterCodeTemplates(engine.templates());
-    PlayFieldSetup::Build(engine.ActiveScene(), Table());
+    if (moreTemplates) moreTemplates(engine.templates());
+    PlayFieldSetup::Build(engine.ActiveScene(), table);
   }
   PlayFieldScenario(const PlayFieldScenario&) = delete;
   PlayFieldScenario& operator=(const PlayFieldScenario&) = delete;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <ostream>
 
 #include "core/BallConfig.h"
@@ -22,6 +23,12 @@ class PlayFieldTest : public ::testing::Test {
  protected:
   std::unique_ptr<PlayFieldScenario> scenario = std::make_unique<PlayFieldScenario>();
   PlayFieldScenario& s = *scenario;
+
+  // A fresh scenario in the same place, so `s` stays valid: for tables whose rows each need one.
+  void RestartScenario() {
+    std::destroy_at(scenario.get());
+    std::construct_at(scenario.get());
+  }
 
   GameManager& gm() { return s.gm(); }
   static GameState state() { return GameManager::currGameState(); }

@@ -11,6 +11,8 @@
 #include "platform/app/Assets.h"
 #include "platform/random/Random.h"
 #include "platform/ui/Screen.h"
+#include "progress/GameDataStorageManager.h"
+#include "progress/ProgressTestSupport.h"
 #include "shooter/ActionShoot.h"
 #include "tools/AutoPlayer.h"
 
@@ -58,10 +60,16 @@ Outcome Play(GameMode mode, int level, std::uint64_t seed, float maxSeconds) {
 
 class AutoPlayerTest : public ::testing::TestWithParam<GameMode> {
  protected:
+  // The start scene hands over to the game scene once the saved record is there.
+  testing::TempFolder folder;
+
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(platform::Assets::Init(QUORB_TEST_ASSETS_DIR, "", &error)) << error;
+    GameDataStorageManager::ResetForTests(std::make_unique<testing::FolderFileStorage>(folder.Path()));
+    GameDataStorageManager::Initialize();
   }
+  void TearDown() override { GameDataStorageManager::ResetForTests(); }
 };
 
 TEST_P(AutoPlayerTest, WinsTheFirstLevelWithSeedOne) {

@@ -11,4 +11,9 @@ int LevelInPlay::CurrentLevelNumber() const {
 
 const LevelConfig* LevelInPlay::CurrentLevel() const { return PlayFieldSetup::LevelRecordInPlay(); }
 
+GameMode LevelInPlay::CurrentGameMode() const {
+  const auto level = PlayFieldSetup::LevelInPlay();
+  return level ? level->first : GameMode::NewOrder;
+}
+
 }  // namespace quorb

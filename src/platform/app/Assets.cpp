@@ -5,7 +5,8 @@
 #include <system_error>
 
 #include "platform/log/Log.h"
-#include "platform/storage/AtomicFile.h"
+#include "platform/storage/JsonText.h"
+#include "platform/storage/RegularFile.h"
 
 #ifndef QUORB_SOURCE_ASSETS_DIR
 #error "QUORB_SOURCE_ASSETS_DIR must be defined by the build"
@@ -106,32 +107,43 @@ const std::string& Assets::Path() { return Chosen(); }
 
 std::string Assets::File(const std::string& relative) { return Chosen() + "/" + relative; }
 
+bool Assets::IsPlainName(std::string_view name) {
+  if (name.empty() || name.size() > MAX_NAME_LENGTH || name.front() == '.') return false;
+  if (name.find("..") != std::string_view::npos) return false;
+  for (const char c : name)
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  return true;
+}
+
 bool Assets::NameLess(const std::string& a, const std::string& b) {
   const int c = NaturalCompare(a, b);
   return c != 0 ? c < 0 : a < b;  // "01" and "1" still get one fixed order
 }
 
-std::optional<nlohmann::json> Assets::LoadJson(const std::string& relativePath, std::string* error) {
-  if (Chosen().empty()) {
-    if (error) *error = "cannot load " + relativePath + ": the assets folder is not set";
-    return std::nullopt;
-  }
-  const std::string file = File(relativePath);
-  std::string readError;
-  const auto text = AtomicFile::Read(file, &readError);
+std::optional<nlohmann::json> Assets::ReadJson(const std::string& file, const std::string& shownName,
+                                              std::size_t maxBytes, std::string* error) {
+  std::string reason;
+  const std::optional<std::string> text = RegularFile::Read(file, maxBytes, &reason);
   if (!text) {
-    if (error) *error = readError;
+    if (error) *error = shownName + ": cannot be read: " + reason;
     return std::nullopt;
   }
-  try {
-    return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception& e) {
-    if (error) *error = file + ": " + e.what();
-    return std::nullopt;
-  }
+  std::optional<nlohmann::json> json = JsonText::Parse(*text, &reason);
+  if (!json && error) *error = shownName + ": not valid JSON: " + reason;
+  return json;
 }
 
-std::vector<JsonAsset> Assets::LoadJsonFolder(const std::string& relativeFolder) {
+std::optional<nlohmann::json> Assets::LoadJson(const std::string& relativePath, std::string* error,
+                                               std::size_t maxBytes) {
+  if (Chosen().empty()) {
+    if (error) *error = relativePath + ": cannot be read: the assets folder is not set";
+    return std::nullopt;
+  }
+  return ReadJson(File(relativePath), relativePath, maxBytes, error);
+}
+
+std::vector<JsonAsset> Assets::LoadJsonFolder(const std::string& relativeFolder, std::size_t maxBytes,
+                                              LogLevel skipped) {
   std::vector<JsonAsset> assets;
   if (Chosen().empty()) {
     Log::Warning(std::string(kTag) + "cannot load " + relativeFolder + ": the assets folder is not set");
@@ -142,7 +154,7 @@ std::vector<JsonAsset> Assets::LoadJsonFolder(const std::string& relativeFolder)
   fs::directory_iterator it(folder, ec);
   if (ec) {
     if (ec != std::errc::no_such_file_or_directory) {
-      Log::Warning(std::string(kTag) + "cannot list " + folder.string() + ": " + ec.message());
+      Log::Warning(std::string(kTag) + "cannot list " + relativeFolder + ": " + ec.message());
     }
     return assets;
   }
@@ -155,24 +167,26 @@ std::vector<JsonAsset> Assets::LoadJsonFolder(const std::string& relativeFolder)
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     found.push_back(JsonAsset{p.stem().string(), p.string(), nullptr});
+    // A folder of content holds dozens of files; thousands mean something else was put there.
+    if (found.size() > MAX_FOLDER_FILES) {
+      Log::Warning(std::string(kTag) + relativeFolder + " holds more than " + std::to_string(MAX_FOLDER_FILES) +
+                   " files; none of it is read");
+      return assets;
+    }
   }
-  if (ec) Log::Warning(std::string(kTag) + "listing " + folder.string() + " stopped early: " + ec.message());
+  if (ec) Log::Warning(std::string(kTag) + "listing " + relativeFolder + " stopped early: " + ec.message());
   std::sort(found.begin(), found.end(), [](const JsonAsset& a, const JsonAsset& b) { return NameLess(a.name, b.name); });
 
   assets.reserve(found.size());
   for (JsonAsset& asset : found) {
-    std::string readError;
-    const auto text = AtomicFile::Read(asset.path, &readError);
-    if (!text) {
-      Log::Warning(std::string(kTag) + "skipped: " + readError);
+    std::string error;
+    std::optional<nlohmann::json> json =
+        ReadJson(asset.path, relativeFolder + "/" + asset.name + ".json", maxBytes, &error);
+    if (!json) {
+      Log::Write(skipped, std::string(kTag) + "skipped " + error);
       continue;
     }
-    try {
-      asset.json = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
-      Log::Warning(std::string(kTag) + "skipped " + asset.path + ": " + e.what());
-      continue;
-    }
+    asset.json = std::move(*json);
     assets.push_back(std::move(asset));
   }
   return assets;

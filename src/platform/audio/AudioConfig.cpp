@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "platform/log/Log.h"
-#include "platform/storage/AtomicFile.h"
+#include "platform/storage/JsonText.h"
+#include "platform/storage/RegularFile.h"
 
 namespace quorb::platform {
 namespace {
@@ -72,9 +73,12 @@ class EntryReader {
     if (!Has(key)) return Fault(key, "is missing");
     const json& v = entry[key];
     if (!v.is_array() || v.empty()) return Fault(key, "must be a non-empty list of file names");
+    if (v.size() > AudioConfig::MAX_FILES_PER_ENTRY)
+      return Fault(key, "lists more than " + std::to_string(AudioConfig::MAX_FILES_PER_ENTRY) + " files");
     for (const json& f : v) {
       if (!f.is_string() || !AudioConfig::IsSafeRelativePath(f.get<std::string>()))
-        return Fault(key, "holds " + f.dump() + ", not a relative file name inside the folder");
+        return Fault(key, "holds " + JsonText::Printable(f.dump().substr(0, 40)) +
+                            ", not a relative file name inside the folder");
       out.push_back(f.get<std::string>());
     }
     return true;
@@ -84,7 +88,7 @@ class EntryReader {
     for (const auto& [key, value] : entry.items()) {
       bool found = false;
       for (std::string_view k : known) found = found || key == k;
-      if (!found) Log::Warning(kTag + file + ": " + name + ": unknown field \"" + key + "\" ignored");
+      if (!found) Log::Warning(kTag + file + ": " + name + ": unknown field \"" + JsonText::Printable(key) + "\" ignored");
     }
   }
 
@@ -108,20 +112,28 @@ const json* Section(const json& doc, const char* section, const std::string& fil
   return &doc[section];
 }
 
+bool TooMany(const json& section, const char* name, const std::string& file) {
+  if (section.size() <= AudioConfig::MAX_ENTRIES) return false;
+  Log::Warning(kTag + file + ": more than " + std::to_string(AudioConfig::MAX_ENTRIES) + " " + name +
+               "; nothing loaded");
+  return true;
+}
+
 }  // namespace
 
 std::vector<SoundGroupConfig> AudioConfig::ParseGroups(const json& doc, const std::string& file) {
   std::vector<SoundGroupConfig> groups;
   const json* section = Section(doc, "groups", file);
-  if (!section) return groups;
+  if (!section || TooMany(*section, "groups", file)) return groups;
   for (const auto& [name, entry] : section->items()) {
     if (!entry.is_object()) {
-      Log::Warning(kTag + file + ": " + name + ": not an object; entry skipped");
+      Log::Warning(kTag + file + ": " + JsonText::Printable(name) + ": not an object; entry skipped");
       continue;
     }
     SoundGroupConfig g;
     g.name = name;
-    EntryReader r(entry, file, name);
+    const std::string shown = JsonText::Printable(name);
+    EntryReader r(entry, file, shown);
     if (!r.Files("variations", g.variations) || !r.Unit("volume", g.volume) || !r.Pitch("pitch", g.pitchMin, g.pitchMax) ||
         !r.Count("maxVoices", g.maxVoices) || !r.Flag("loop", g.loop))
       continue;
@@ -134,22 +146,23 @@ std::vector<SoundGroupConfig> AudioConfig::ParseGroups(const json& doc, const st
 std::vector<PlaylistConfig> AudioConfig::ParsePlaylists(const json& doc, const std::string& file) {
   std::vector<PlaylistConfig> playlists;
   const json* section = Section(doc, "playlists", file);
-  if (!section) return playlists;
+  if (!section || TooMany(*section, "playlists", file)) return playlists;
   for (const auto& [name, entry] : section->items()) {
     if (!entry.is_object()) {
-      Log::Warning(kTag + file + ": " + name + ": not an object; entry skipped");
+      Log::Warning(kTag + file + ": " + JsonText::Printable(name) + ": not an object; entry skipped");
       continue;
     }
     PlaylistConfig p;
     p.name = name;
     float pitchHi = 1;
-    EntryReader r(entry, file, name);
+    const std::string shown = JsonText::Printable(name);
+    EntryReader r(entry, file, shown);
     if (!r.Files("songs", p.songs) || !r.Unit("volume", p.volume) || !r.Pitch("pitch", p.pitch, pitchHi) ||
         !r.Flag("loop", p.loop) || !r.Flag("shuffle", p.shuffle) || !r.Seconds("fadeIn", p.fadeIn) ||
         !r.Seconds("crossfade", p.crossfade))
       continue;
     if (p.pitch != pitchHi) {
-      Log::Warning(kTag + file + ": " + name + ": \"pitch\" must be one number for a playlist; entry skipped");
+      Log::Warning(kTag + file + ": " + shown + ": \"pitch\" must be one number for a playlist; entry skipped");
       continue;
     }
     r.WarnUnknown({"songs", "volume", "pitch", "loop", "shuffle", "fadeIn", "crossfade"});
@@ -159,18 +172,18 @@ std::vector<PlaylistConfig> AudioConfig::ParsePlaylists(const json& doc, const s
 }
 
 bool AudioConfig::ReadJson(const std::string& path, json& doc, std::string* error) {
-  std::string readError;
-  const auto bytes = AtomicFile::Read(path, &readError);
+  std::string reason;
+  const auto bytes = RegularFile::Read(path, MAX_FILE_BYTES, &reason);
   if (!bytes) {
-    if (error) *error = readError.empty() ? path + ": cannot be read" : readError;
+    if (error) *error = path + ": cannot be read: " + reason;
     return false;
   }
-  json parsed = json::parse(*bytes, nullptr, false);
-  if (parsed.is_discarded()) {
-    if (error) *error = path + ": not valid JSON";
+  std::optional<json> parsed = JsonText::Parse(*bytes, &reason);
+  if (!parsed) {
+    if (error) *error = path + ": not valid JSON: " + reason;
     return false;
   }
-  doc = std::move(parsed);
+  doc = std::move(*parsed);
   return true;
 }
 

@@ -11,6 +11,7 @@
 // Only "variations" / "songs" are required; "pitch" may also be one number. File names are plain
 // relative paths inside their folder. An entry with a bad field is skipped with one warning that
 // names the file, the entry and the field; the rest still load.
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ class AudioConfig {
   // Pitch is kept within this range everywhere (OpenAL refuses a pitch of 0 or less).
   static constexpr float MIN_PITCH = 0.01f;
   static constexpr float MAX_PITCH = 4.0f;
+  // Either file lists a few dozen entries; the bounds below are far beyond.
+  static constexpr std::size_t MAX_FILE_BYTES = std::size_t{1} << 20;
+  static constexpr std::size_t MAX_ENTRIES = 1000;          // groups, or playlists
+  static constexpr std::size_t MAX_FILES_PER_ENTRY = 64;    // variations of a group, songs of a playlist
 
   // `file` only names the source in warnings.
   static std::vector<SoundGroupConfig> ParseGroups(const nlohmann::json& doc, const std::string& file);

@@ -1,12 +1,11 @@
 #include "platform/audio/AudioDecoder.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
+#include <string_view>
 
 #include "platform/audio/VorbisDecoder.h"
 #include "platform/audio/WavDecoder.h"
-#include "platform/storage/AtomicFile.h"
+#include "platform/storage/RegularFile.h"
 
 namespace quorb::platform {
 
@@ -21,19 +20,9 @@ namespace {
 
 // Reads a sound file within the size limit; the error names the file.
 std::optional<std::string> ReadSoundFile(const std::string& path, std::string* error) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    if (error) *error = path + ": " + ec.message();
-    return std::nullopt;
-  }
-  if (size > AudioDecoder::MAX_FILE_BYTES) {
-    if (error) *error = path + ": " + std::to_string(size) + " bytes is larger than a sound may be";
-    return std::nullopt;
-  }
   std::string readError;
-  auto bytes = AtomicFile::Read(path, &readError);
-  if (!bytes && error) *error = readError.empty() ? path + ": cannot be read" : readError;
+  auto bytes = RegularFile::Read(path, AudioDecoder::MAX_FILE_BYTES, &readError);
+  if (!bytes && error) *error = path + ": " + readError;
   return bytes;
 }
 

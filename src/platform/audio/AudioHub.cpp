@@ -195,6 +195,12 @@ int AudioHub::LoadClip(const std::string& path) {
     Log::Warning(kTag + error);
     return -1;
   }
+  const std::size_t bytes = audio.samples.size() * sizeof(std::int16_t);
+  if (bytes > MAX_SAMPLE_BYTES - sampleBytes) {
+    Log::Warning(kTag + path + ": skipped, the sounds loaded already take " + std::to_string(sampleBytes >> 20) +
+                 " MB of the " + std::to_string(MAX_SAMPLE_BYTES >> 20) + " MB allowed");
+    return -1;
+  }
   Clip clip;
   clip.path = path;
   clip.seconds = audio.seconds();
@@ -209,6 +215,7 @@ int AudioHub::LoadClip(const std::string& path) {
       return -1;
     }
   }
+  sampleBytes += bytes;
   clips.push_back(std::move(clip));
   return static_cast<int>(clips.size() - 1);
 }

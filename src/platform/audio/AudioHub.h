@@ -232,6 +232,10 @@ class AudioHub : public EngineSystem {
   bool playlistsMuted = false;
 
   std::vector<Clip> clips;
+  // Decoded samples handed to the mixer so far: the content folder may name more sound than a
+  // game has any use for, and the clips past this are refused.
+  static constexpr std::size_t MAX_SAMPLE_BYTES = std::size_t{512} << 20;
+  std::size_t sampleBytes = 0;
   std::vector<Group> groups;        // sorted by name
   std::vector<Playlist> playlists;  // sorted by name
   std::vector<Voice> voices;        // SOUND_VOICES sound voices, then MUSIC_VOICES music voices

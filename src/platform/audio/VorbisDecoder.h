@@ -1,5 +1,9 @@
 #pragma once
-// Ogg Vorbis through stb_vorbis (the implementation lives in Debian's libstb).
+// Ogg Vorbis through libvorbis and libogg, the reference decoder (fuzzed without end upstream;
+// the stb_vorbis used before crashed on a malformed comment header within seconds of fuzzing).
+// Sound files are content, so decoding stops at a bound on the samples it produces: a small file
+// can hold hours of silence.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +13,9 @@ namespace quorb::platform {
 
 class VorbisDecoder {
  public:
+  // Ten minutes of stereo at 48 kHz: longer than any of the game's songs.
+  static constexpr std::size_t MAX_SAMPLES = std::size_t{2} * 48000 * 600;
+
   // Decodes a whole Ogg Vorbis file image into 16-bit samples. On failure returns false, leaves
   // `out` untouched and sets `error` (if given).
   static bool Decode(std::string_view bytes, DecodedAudio& out, std::string* error = nullptr);

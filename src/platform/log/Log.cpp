@@ -1,5 +1,9 @@
 #include "platform/log/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <mutex>
 
@@ -51,7 +55,17 @@ bool Log::SetFile(const std::string& path) {
     s.file = nullptr;
   }
   if (path.empty()) return true;
-  s.file = std::fopen(path.c_str(), "a");
+  // Opened without blocking and kept only when it is a regular file: a named pipe in its place
+  // would otherwise hold the start until some reader came.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  s.file = ::fdopen(fd, "a");
+  if (!s.file) ::close(fd);
   return s.file != nullptr;
 }
 

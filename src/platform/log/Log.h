@@ -6,7 +6,8 @@
 
 namespace quorb::platform {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+// Silent is above every line: as the stderr level it keeps stderr quiet (fuzzing, tools).
+enum class LogLevel { Info = 0, Warning = 1, Error = 2, Silent = 3 };
 
 class Log {
  public:

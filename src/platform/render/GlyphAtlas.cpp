@@ -1,16 +1,16 @@
 #include "platform/render/GlyphAtlas.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <stb_rect_pack.h>
-#include <stb_truetype.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "platform/app/Assets.h"
 #include "platform/log/Log.h"
 #include "platform/render/Utf8.h"
+#include "platform/storage/RegularFile.h"
 
 namespace quorb::platform {
 namespace {
@@ -31,90 +31,150 @@ constexpr CodeRange kRanges[] = {
 // Sizes tried in turn until the glyphs fit; 48 px fits a 1024² atlas with room to spare.
 constexpr float kPixelHeights[] = {48, 40, 32};
 constexpr int kAtlasSize = 1024;
-constexpr std::uintmax_t kMaxFontBytes = std::uintmax_t{32} << 20;  // DejaVu Sans is 0.75 MB, big CJK fonts ~20 MB
+constexpr std::size_t kMaxFontBytes = std::size_t{32} << 20;  // DejaVu Sans is 0.75 MB, big CJK fonts ~20 MB
 constexpr int kPadding = 2;  // texels between glyphs, so linear filtering and mipmaps don't bleed
+
+// One FreeType face over the font's bytes, released with it.
+class Face {
+ public:
+  explicit Face(const std::vector<unsigned char>& font) {
+    if (FT_Init_FreeType(&library) != 0) {
+      library = nullptr;
+      return;
+    }
+    if (FT_New_Memory_Face(library, font.data(), static_cast<FT_Long>(font.size()), 0, &face) != 0) face = nullptr;
+  }
+  ~Face() {
+    if (face) FT_Done_Face(face);
+    if (library) FT_Done_FreeType(library);
+  }
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
+  FT_Face get() const { return face; }
+
+ private:
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+};
 
 }  // namespace
 
 bool GlyphAtlas::Pack(const std::vector<unsigned char>& font, float px, int size) {
-  stbtt_fontinfo info;
-  if (!stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0))) return false;
-  std::vector<std::uint8_t> bitmap(static_cast<size_t>(size) * static_cast<size_t>(size));
-  stbtt_pack_context pc;
-  if (!stbtt_PackBegin(&pc, bitmap.data(), size, size, 0, kPadding, nullptr)) return false;
-  stbtt_PackSetOversampling(&pc, 1, 1);
+  const Face holder(font);
+  const FT_Face face = holder.get();
+  // Only scalable fonts size to any pixel height; the height from the lowest descender to the
+  // highest ascender is the one asked for.
+  if (!face || !FT_IS_SCALABLE(face) || face->ascender <= face->descender) return false;
+  FT_Size_RequestRec request{};
+  request.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
+  request.height = static_cast<FT_Long>(px * 64);
+  if (FT_Request_Size(face, &request) != 0) return false;
 
-  std::vector<int> codepoints;
+  struct Rendered {
+    char32_t codepoint;
+    Glyph glyph;
+    int width, rows;
+    std::vector<std::uint8_t> coverage;
+  };
+  std::vector<Rendered> rendered;
+  // Glyphs whose bitmaps together outgrow the atlas cannot all be packed: stop making them.
+  const size_t atlasTexels = static_cast<size_t>(size) * static_cast<size_t>(size);
+  size_t texels = 0;
   for (const CodeRange& r : kRanges)
-    for (char32_t c = r.first; c <= r.last; ++c)
-      if (stbtt_FindGlyphIndex(&info, static_cast<int>(c)) != 0) codepoints.push_back(static_cast<int>(c));
-  std::vector<stbtt_packedchar> packed(codepoints.size());
-  stbtt_pack_range range{};
-  range.font_size = px;
-  range.array_of_unicode_codepoints = codepoints.data();
-  range.num_chars = static_cast<int>(codepoints.size());
-  range.chardata_for_range = packed.data();
-  const int ok = stbtt_PackFontRanges(&pc, font.data(), 0, &range, 1);
-  stbtt_PackEnd(&pc);
-  if (!ok) return false;
+    for (char32_t c = r.first; c <= r.last; ++c) {
+      const FT_UInt index = FT_Get_Char_Index(face, c);
+      // Unhinted: no font bytecode runs, and the outlines scale as drawn.
+      if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) continue;
+      const FT_GlyphSlot slot = face->glyph;
+      // A glyph larger than the atlas could never be packed; its bitmap is not even made.
+      if (slot->metrics.width > static_cast<FT_Pos>(size) * 64 || slot->metrics.height > static_cast<FT_Pos>(size) * 64)
+        continue;
+      if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) continue;
+      const FT_Bitmap& b = slot->bitmap;
+      if (b.pixel_mode != FT_PIXEL_MODE_GRAY || static_cast<int>(b.width) > size || static_cast<int>(b.rows) > size ||
+          b.pitch < static_cast<int>(b.width))
+        continue;
+      texels += static_cast<size_t>(b.width) * b.rows;
+      if (texels > atlasTexels) return false;
+      Rendered g{c, {}, static_cast<int>(b.width), static_cast<int>(b.rows), {}};
+      g.coverage.resize(static_cast<size_t>(g.width) * static_cast<size_t>(g.rows));
+      for (int y = 0; y < g.rows; ++y)
+        for (int x = 0; x < g.width; ++x)
+          g.coverage[static_cast<size_t>(y * g.width + x)] =
+              b.buffer[static_cast<std::ptrdiff_t>(y) * b.pitch + x];
+      g.glyph.x0 = static_cast<float>(slot->bitmap_left);
+      g.glyph.y0 = static_cast<float>(-slot->bitmap_top);
+      g.glyph.x1 = g.glyph.x0 + static_cast<float>(g.width);
+      g.glyph.y1 = g.glyph.y0 + static_cast<float>(g.rows);
+      g.glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
+      rendered.push_back(std::move(g));
+    }
+  if (rendered.empty()) return false;
 
-  const float scale = stbtt_ScaleForPixelHeight(&info, px);
-  int asc = 0, desc = 0, gap = 0;
-  stbtt_GetFontVMetrics(&info, &asc, &desc, &gap);
-  ascent = static_cast<float>(asc) * scale;
-  descent = static_cast<float>(-desc) * scale;
-  lineGap = static_cast<float>(gap) * scale;
-  atlasPixelHeight = px;
-  atlasWidth = atlasHeight = size;
-  pixels = std::move(bitmap);
+  std::vector<stbrp_rect> rects(rendered.size());
+  for (size_t i = 0; i < rendered.size(); ++i) {
+    rects[i].id = static_cast<int>(i);
+    rects[i].w = rendered[i].width + kPadding;
+    rects[i].h = rendered[i].rows + kPadding;
+  }
+  std::vector<stbrp_node> nodes(static_cast<size_t>(size));
+  stbrp_context packer;
+  stbrp_init_target(&packer, size, size, nodes.data(), static_cast<int>(nodes.size()));
+  if (!stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()))) return false;
 
+  std::vector<std::uint8_t> bitmap(static_cast<size_t>(size) * static_cast<size_t>(size));
   glyphs.clear();
   directIndex.assign(kDirectLimit, -1);
   extraIndex.clear();
   const float inv = 1.0f / static_cast<float>(size);
-  for (size_t i = 0; i < codepoints.size(); ++i) {
-    const stbtt_packedchar& p = packed[i];
-    Glyph g;
-    g.x0 = p.xoff;
-    g.y0 = p.yoff;
-    g.x1 = p.xoff2;
-    g.y1 = p.yoff2;
-    g.u0 = p.x0 * inv;
-    g.v0 = p.y0 * inv;
-    g.u1 = p.x1 * inv;
-    g.v1 = p.y1 * inv;
-    g.advance = p.xadvance;
+  for (const stbrp_rect& rect : rects) {
+    Rendered& g = rendered[static_cast<size_t>(rect.id)];
+    for (int y = 0; y < g.rows; ++y)
+      std::copy_n(g.coverage.begin() + static_cast<std::ptrdiff_t>(y * g.width), g.width,
+                  bitmap.begin() + static_cast<std::ptrdiff_t>((rect.y + y) * size + rect.x));
+    g.glyph.u0 = static_cast<float>(rect.x) * inv;
+    g.glyph.v0 = static_cast<float>(rect.y) * inv;
+    g.glyph.u1 = static_cast<float>(rect.x + g.width) * inv;
+    g.glyph.v1 = static_cast<float>(rect.y + g.rows) * inv;
+  }
+  for (const Rendered& g : rendered) {
     const auto index = static_cast<std::int32_t>(glyphs.size());
-    glyphs.push_back(g);
-    const auto cp = static_cast<char32_t>(codepoints[i]);
-    if (cp < kDirectLimit) directIndex[cp] = index;
-    else extraIndex.emplace_back(cp, index);
+    glyphs.push_back(g.glyph);
+    if (g.codepoint < kDirectLimit) directIndex[g.codepoint] = index;
+    else extraIndex.emplace_back(g.codepoint, index);
   }
   std::sort(extraIndex.begin(), extraIndex.end());
+
+  // Line metrics from the font's own, at the size asked for.
+  const float scale = px / static_cast<float>(face->ascender - face->descender);
+  ascent = static_cast<float>(face->ascender) * scale;
+  descent = static_cast<float>(-face->descender) * scale;
+  lineGap = std::max(0.0f, static_cast<float>(face->height - (face->ascender - face->descender)) * scale);
+  atlasPixelHeight = px;
+  atlasWidth = atlasHeight = size;
+  pixels = std::move(bitmap);
   return true;
 }
 
 bool GlyphAtlas::Load(const std::string& fontPath, std::string* error) {
   // Only a regular file of a font's size: a pipe would block the read, anything huge is no font.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(fontPath, ec)) {
-    if (error) *error = "cannot read font " + fontPath + ": no such regular file";
+  std::string reason;
+  const std::optional<std::string> bytes = RegularFile::Read(fontPath, kMaxFontBytes, &reason);
+  if (!bytes || bytes->empty()) {
+    if (error) *error = "cannot read font " + fontPath + ": " + (bytes ? std::string("the file is empty") : reason);
     return false;
   }
-  if (std::filesystem::file_size(fontPath, ec) > kMaxFontBytes) {
-    if (error) *error = "font " + fontPath + " is larger than " + std::to_string(kMaxFontBytes) + " bytes";
+  if (!LoadBytes(*bytes)) {
+    if (error) *error = "font " + fontPath + " is not a usable TrueType font or its glyphs do not fit the atlas";
     return false;
   }
-  std::ifstream in(fontPath, std::ios::binary);
-  std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) font.clear();
-  if (font.empty()) {
-    if (error) *error = "cannot read font " + fontPath;
-    return false;
-  }
+  return true;
+}
+
+bool GlyphAtlas::LoadBytes(std::string_view bytes) {
+  const std::vector<unsigned char> font(bytes.begin(), bytes.end());
   for (float px : kPixelHeights)
     if (Pack(font, px, kAtlasSize)) return true;
-  if (error) *error = "font " + fontPath + " is not a usable TrueType font or its glyphs do not fit the atlas";
   pixels.clear();
   glyphs.clear();
   return false;

@@ -9,11 +9,15 @@
 
 namespace quorb::platform {
 
-// One font rasterised once into an 8-bit coverage atlas (stb_truetype), covering Latin
+// One font rasterised once into an 8-bit coverage atlas, covering Latin
 // (Basic, Latin-1, Extended-A), Greek, Cyrillic and common punctuation and currency signs.
 // It measures text for the UI (no GPU needed) and gives the renderer its glyph quads.
 // Sizes are in pixels: a font size is the height from the lowest descender to the highest
 // ascender, and glyphs scale linearly from the size the atlas was made at.
+//
+// A font file is outside input like any content: it is read and rasterised with FreeType, which
+// is built to take hostile fonts (stb_truetype, used before, says plainly that it is not), with
+// no hinting bytecode run and no glyph bitmap made that could not fit the atlas.
 class GlyphAtlas final : public TextMeasurer {
  public:
   struct Glyph {
@@ -31,6 +35,8 @@ class GlyphAtlas final : public TextMeasurer {
   // Reads and packs the font. On failure returns false with one line in `error` and leaves
   // the atlas empty (measuring then uses a fixed half-size advance per character).
   bool Load(const std::string& fontPath, std::string* error);
+  // The same from the font file's bytes; false leaves the atlas empty.
+  bool LoadBytes(std::string_view font);
 
   // The shared atlas of the default font, loaded on first use, after the assets folder is set
   // (a failure is logged once).

@@ -3,14 +3,21 @@
 #include <stb_image.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/app/Assets.h"
 #include "platform/log/Log.h"
 #include "platform/render/GlyphAtlas.h"
+#include "platform/storage/RegularFile.h"
 
 namespace quorb::platform {
 namespace {
+
+// A background or a sprite sheet; what lies beyond is no picture of this game.
+constexpr std::size_t kMaxImageFileBytes = std::size_t{32} << 20;
+constexpr int kMaxImageSide = 4096;  // pixels
 
 Texture Upload(const unsigned char* rgba, int w, int h, bool smooth) {
   Texture t;
@@ -59,12 +66,24 @@ void TextureCache::Init() {
 Texture TextureCache::Load(const std::string& path) {
   const std::string file = IsAbsolute(path) || Assets::Path().empty() ? path : Assets::File(path);
   int w = 0, h = 0, channels = 0;
+  std::string reason;
+  const std::optional<std::string> bytes = RegularFile::Read(file, kMaxImageFileBytes, &reason);
+  const auto* data = bytes ? reinterpret_cast<const unsigned char*>(bytes->data()) : nullptr;
+  const int size = bytes ? static_cast<int>(bytes->size()) : 0;
+  // The header's size is checked before anything is decoded: a small file may claim a picture
+  // of gigabytes.
+  if (bytes && stbi_info_from_memory(data, size, &w, &h, &channels) &&
+      (w > kMaxImageSide || h > kMaxImageSide)) {
+    reason = std::to_string(w) + "x" + std::to_string(h) + " is larger than " + std::to_string(kMaxImageSide) +
+             " pixels a side";
+    data = nullptr;
+  }
   // GL's first row is the bottom one: flip so texture v = 0 is the picture's bottom edge.
   stbi_set_flip_vertically_on_load(1);
-  unsigned char* rgba = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  unsigned char* rgba = data ? stbi_load_from_memory(data, size, &w, &h, &channels, 4) : nullptr;
   if (!rgba) {
-    Log::Warning("[Render] cannot load texture " + file + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown") +
-                 "; drawing it plain white");
+    if (data) reason = stbi_failure_reason() ? stbi_failure_reason() : "unknown";
+    Log::Warning("[Render] cannot load texture " + file + ": " + reason + "; drawing it plain white");
     return whiteTexture;
   }
   Texture t = Upload(rgba, w, h, true);

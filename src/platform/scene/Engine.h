@@ -53,6 +53,9 @@ class Engine {
   // Focus and quit reach every live component.
   void ApplicationFocus(bool focused);
   void ApplicationQuit();
+  // The game asks to end the run (a quit control); the app's loop ends after this frame.
+  void RequestQuit() { quitRequested = true; }
+  bool QuitRequested() const { return quitRequested; }
 
   // [SECTION] Scenes
   using SceneBuilder = std::function<void(Scene&)>;
@@ -121,6 +124,7 @@ class Engine {
   std::vector<ObjectId> pendingStarts, startsRunning;
   std::vector<ObjectId> destroyQueue, destroyRunning;
   Engine* previous = nullptr;
+  bool quitRequested = false;
 };
 
 }  // namespace quorb::platform

@@ -1,12 +1,13 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "platform/storage/RegularFile.h"
 
 namespace quorb::platform {
 namespace {
@@ -22,6 +23,18 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The temporary file, fresh and regular. Whatever else stands under its name (a pipe, which an
+// ordinary open would wait on for a reader; a link; a device) is removed first: the name is ours.
+int OpenTemporary(const std::string& temp) {
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  struct stat st {};
+  if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+  if (fd < 0 && errno != ENXIO && errno != ELOOP && errno != EISDIR) return -1;
+  if (fd >= 0) ::close(fd);
+  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return -1;
+  return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
 }  // namespace
 
 bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string* error, Durability durability) {
@@ -29,7 +42,7 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
   // One fixed temporary name: a write killed half-way leaves a file that the next write
   // simply replaces, instead of one more stray file per crash.
   const std::string temp = path + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int fd = OpenTemporary(temp);
   if (fd < 0) return Fail(error, "cannot create", temp);
   size_t done = 0;
   while (done < bytes.size()) {
@@ -71,19 +84,15 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
   return true;
 }
 
-std::optional<std::string> AtomicFile::Read(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open " + path + ": " + std::strerror(errno);
-    return std::nullopt;
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = "cannot read " + path;
-    return std::nullopt;
-  }
-  return std::move(ss).str();
+std::optional<std::string> AtomicFile::Read(const std::string& path, std::string* error, std::size_t maxBytes) {
+  std::string reason;
+  RegularFile::Problem problem = RegularFile::Problem::None;
+  std::optional<std::string> bytes = RegularFile::Read(path, maxBytes, &reason, &problem);
+  if (!bytes && error)
+    *error = (problem == RegularFile::Problem::Missing || problem == RegularFile::Problem::Unreadable ? "cannot open "
+                                                                                                      : "cannot read ") +
+             path + ": " + reason;
+  return bytes;
 }
 
 }  // namespace quorb::platform

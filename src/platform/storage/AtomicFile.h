@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file writes that never leave a torn file: a crash mid-write leaves the old content or
 // the new one.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,14 @@ class AtomicFile {
   // given) to one line naming the path and the reason, and leaves `path` as it was.
   static bool Write(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                     Durability durability = Durability::Synced);
-  // Whole content of a file, or nothing when it cannot be read (`error` says why).
-  static std::optional<std::string> Read(const std::string& path, std::string* error = nullptr);
+  // Nothing the game reads whole comes near this; a file that does is not one of ours.
+  static constexpr std::size_t MAX_READ_BYTES = std::size_t{64} << 20;
+
+  // Whole content of a regular file of at most `maxBytes` bytes, or nothing (`error` names the
+  // path and says why). Pipes, devices and oversized files are refused without blocking (see
+  // RegularFile).
+  static std::optional<std::string> Read(const std::string& path, std::string* error = nullptr,
+                                         std::size_t maxBytes = MAX_READ_BYTES);
 };
 
 }  // namespace quorb::platform

@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/CorruptFile.h"
+#include "platform/storage/JsonText.h"
 #include "platform/storage/Sodium.h"
 
 namespace quorb::platform {
@@ -180,7 +181,9 @@ bool EncryptedSettingsStore::LoadKey(const std::string& keyPath, bool makeIfMiss
   std::string error;
   // Two rounds: when another start wins the race to make the key, read the one it made.
   for (int round = 0; round < 2; ++round) {
-    const int fd = ::open(keyPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a named pipe in the key's place would otherwise hold the start for ever
+    // (ReadKey then refuses anything but a regular file).
+    const int fd = ::open(keyPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd >= 0) {
       const bool ok = ReadKey(fd, keyPath, secret.data(), &error);
       ::close(fd);
@@ -226,13 +229,12 @@ bool EncryptedSettingsStore::Open(const std::string& filePath, const std::string
     return false;
   }
   std::string error;
-  const auto bytes = S_ISREG(st.st_mode) ? AtomicFile::Read(filePath, &error) : std::nullopt;
+  const auto bytes = AtomicFile::Read(filePath, &error, MAX_FILE_BYTES);
   if (!bytes) {
-    Log::Error(std::string(kTag) + (error.empty() ? filePath + " is not a regular file" : error));
+    Log::Error(std::string(kTag) + error);
     return false;
   }
-  nlohmann::json parsed = nlohmann::json::parse(*bytes, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+  if (!Parse(*bytes, filePath)) {
     const auto aside = CorruptFile::SetAside(filePath, &error);
     if (!aside) {
       Log::Error(std::string(kTag) + filePath + " is damaged and " + error + "; encrypted settings will not be saved");
@@ -242,15 +244,22 @@ bool EncryptedSettingsStore::Open(const std::string& filePath, const std::string
     path = filePath;
     return true;
   }
-  for (auto& [name, stored] : parsed.items()) {
+  path = filePath;
+  return true;
+}
+
+bool EncryptedSettingsStore::Parse(std::string_view text, const std::string& shownName) {
+  std::optional<nlohmann::json> parsed = JsonText::Parse(text);
+  if (!parsed || !parsed->is_object()) return false;
+  entries.clear();
+  for (auto& [name, stored] : parsed->items()) {
     Entry entry{Decipher(name, stored), std::move(stored)};
     if (!entry.value) {
-      Log::Warning(std::string(kTag) + "the value of \"" + name + "\" in " + filePath +
+      Log::Warning(std::string(kTag) + "the value of \"" + JsonText::Printable(name) + "\" in " + shownName +
                    " cannot be deciphered (changed, moved from another key, or made with another key file); it reads as its default");
     }
     entries.emplace(name, std::move(entry));
   }
-  path = filePath;
   return true;
 }
 
@@ -264,6 +273,8 @@ std::optional<EncryptedSettingsStore::Value> EncryptedSettingsStore::Decipher(co
   }
   const auto& nonceHex = nonceIt->get_ref<const std::string&>();
   const auto& sealed64 = valueIt->get_ref<const std::string&>();
+  // Nothing sealed is no value; libsodium must not be handed an empty buffer either.
+  if (sealed64.empty()) return std::nullopt;
 
   unsigned char nonce[crypto_secretbox_NONCEBYTES];
   size_t nonceLen = 0;

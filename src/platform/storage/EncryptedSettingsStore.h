@@ -2,11 +2,13 @@
 // Int and time-span values under string keys, each value enciphered (libsodium secretbox) with a
 // key that is made at first start and kept beside the file, readable by the owner only.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/storage/TimeSpan.h"
 
@@ -17,6 +19,8 @@ class EncryptedSettingsStore {
   // The files the app keeps this store in, inside the data folder.
   static constexpr const char* FILE_NAME = "secure_settings.json";
   static constexpr const char* KEY_FILE_NAME = "secure_settings.key";
+  // A few dozen sealed values; a file far larger is not read in.
+  static constexpr std::size_t MAX_FILE_BYTES = std::size_t{1} << 20;
 
   // The process-wide store; the app opens it at start-up.
   static EncryptedSettingsStore& Instance();
@@ -33,6 +37,9 @@ class EncryptedSettingsStore {
   // deleted. Returns false when the key cannot be had or the file cannot be read or moved
   // aside: the store then works in memory and Save refuses.
   bool Open(const std::string& path, const std::string& keyPath);
+  // Replaces the values with those of `text` when it is a JSON object (true); otherwise changes
+  // nothing. `shownName` names the source in warnings.
+  bool Parse(std::string_view text, const std::string& shownName);
 
   // A missing or unreadable key, or one that holds the other type, gives `def`.
   int GetInt(const std::string& key, int def = 0) const;

@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "platform/log/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/CorruptFile.h"
+#include "platform/storage/JsonText.h"
 
 namespace quorb::platform {
 
@@ -32,16 +34,13 @@ bool SettingsStore::Open(const std::string& filePath) {
     return false;
   }
   std::string error;
-  const auto bytes = S_ISREG(st.st_mode) ? AtomicFile::Read(filePath, &error) : std::nullopt;
+  const auto bytes = AtomicFile::Read(filePath, &error, MAX_FILE_BYTES);
   if (!bytes) {
-    Log::Error("[SettingsStore] " + (error.empty() ? filePath + " is not a regular file" : error));
+    Log::Error("[SettingsStore] " + error);
     return false;
   }
-
-  nlohmann::json parsed = nlohmann::json::parse(*bytes, nullptr, false);
-  if (!parsed.is_discarded() && parsed.is_object()) {
-    onDisk = parsed;
-    values = std::move(parsed);
+  if (Parse(*bytes)) {
+    onDisk = values;
     path = filePath;
     return true;
   }
@@ -52,6 +51,13 @@ bool SettingsStore::Open(const std::string& filePath) {
   }
   Log::Warning("[SettingsStore] " + filePath + " is damaged (not a JSON object); starting with defaults, the old file is kept as " + *aside);
   path = filePath;
+  return true;
+}
+
+bool SettingsStore::Parse(std::string_view text) {
+  std::optional<nlohmann::json> parsed = JsonText::Parse(text);
+  if (!parsed || !parsed->is_object()) return false;
+  values = std::move(*parsed);
   return true;
 }
 
@@ -70,7 +76,9 @@ int SettingsStore::GetInt(const std::string& key, int def) const {
 float SettingsStore::GetFloat(const std::string& key, float def) const {
   const auto it = values.find(key);
   if (it == values.end() || !it->is_number_float()) return def;
-  return static_cast<float>(it->get<double>());
+  const double v = it->get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return def;
+  return static_cast<float>(v);
 }
 
 std::string SettingsStore::GetString(const std::string& key, std::string def) const {

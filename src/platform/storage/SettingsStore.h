@@ -1,7 +1,9 @@
 #pragma once
 // Small typed values (int, float, string) under string keys, kept in one JSON file.
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "platform/storage/AtomicFile.h"
 
@@ -11,6 +13,8 @@ class SettingsStore {
  public:
   // The file the app keeps its settings in, inside the data folder.
   static constexpr const char* FILE_NAME = "settings.json";
+  // A few dozen short values; a file far larger is no settings file and is not read in.
+  static constexpr std::size_t MAX_FILE_BYTES = std::size_t{1} << 20;
 
   // The process-wide store; the app opens it at start-up.
   static SettingsStore& Instance();
@@ -20,8 +24,11 @@ class SettingsStore {
   // the file exists but cannot be read or moved aside: the store then works in memory and Save
   // refuses, so the file is never overwritten unseen.
   bool Open(const std::string& path);
+  // Takes the values of `text` when it is a JSON object (true); otherwise changes nothing.
+  bool Parse(std::string_view text);
 
-  // A missing key, or one that holds another type, gives `def`.
+  // A missing key, or one that holds another type or a number outside the type asked for, gives
+  // `def`.
   int GetInt(const std::string& key, int def = 0) const;
   float GetFloat(const std::string& key, float def = 0.0f) const;
   std::string GetString(const std::string& key, std::string def = "") const;

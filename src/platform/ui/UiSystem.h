@@ -98,6 +98,9 @@ class UiSystem : public EngineSystem {
   // raycast lays it out first. (Group flags and tints are then as of the last such layout.)
   void LayOutOnlyWhenAsked() { layoutEveryFrame = false; }
   void LayOutEveryFrame() { layoutEveryFrame = true; }
+  // Lays out if the layout is out of date (only when not laid out every frame): for readers of
+  // laid-out rects. The layout is a cache of the widget tree, so const callers may refresh it.
+  void EnsureLaidOut() const;
 
   void OnInput() override;
   void OnRender() override;
@@ -151,10 +154,6 @@ class UiSystem : public EngineSystem {
   UiSystem* previous = nullptr;
   MonospaceTextMeasurer fallbackMeasurer;
   const TextMeasurer* measurer = &fallbackMeasurer;
-
-  // Lays out if the layout is out of date (only when not laid out every frame); the layout is
-  // a cache of the widget tree, so const callers may refresh it.
-  void EnsureLaidOut() const;
 
   UiDrawList list;
   std::size_t commandCount = 0;

@@ -52,6 +52,9 @@ bool SdlLibrary::Load(std::string* error) {
                      Bind(handle, QuitSubSystem, "SDL_QuitSubSystem", error) &&
                      Bind(handle, WasInit, "SDL_WasInit", error) && Bind(handle, GetError, "SDL_GetError", error) &&
                      Bind(handle, GetCurrentVideoDriver, "SDL_GetCurrentVideoDriver", error) &&
+                     Bind(handle, GetNumVideoDrivers, "SDL_GetNumVideoDrivers", error) &&
+                     Bind(handle, GetVideoDriver, "SDL_GetVideoDriver", error) &&
+                     Bind(handle, SetHint, "SDL_SetHint", error) &&
                      Bind(handle, PollEvent, "SDL_PollEvent", error) &&
                      Bind(handle, CreateWindow, "SDL_CreateWindow", error) &&
                      Bind(handle, DestroyWindow, "SDL_DestroyWindow", error) &&

@@ -24,6 +24,9 @@ class SdlLibrary {
   decltype(&SDL_WasInit) WasInit = nullptr;
   decltype(&SDL_GetError) GetError = nullptr;
   decltype(&SDL_GetCurrentVideoDriver) GetCurrentVideoDriver = nullptr;
+  decltype(&SDL_GetNumVideoDrivers) GetNumVideoDrivers = nullptr;
+  decltype(&SDL_GetVideoDriver) GetVideoDriver = nullptr;
+  decltype(&SDL_SetHint) SetHint = nullptr;
   decltype(&SDL_PollEvent) PollEvent = nullptr;
   decltype(&SDL_CreateWindow) CreateWindow = nullptr;
   decltype(&SDL_DestroyWindow) DestroyWindow = nullptr;

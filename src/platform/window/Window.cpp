@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/log/Log.h"
@@ -9,6 +10,26 @@
 #include "platform/window/SdlLibrary.h"
 
 namespace quorb::platform {
+
+namespace {
+
+// Without WAYLAND_DISPLAY SDL still tries its Wayland driver, whose library then writes its own
+// complaint to stderr (about XDG_RUNTIME_DIR) before SDL moves on; a run with no display should
+// say so in one line of its own. Unless the user chose drivers, Wayland is left out then.
+void SkipWaylandWithoutItsDisplay(const SdlLibrary& sdl) {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((wayland && *wayland) || std::getenv("SDL_VIDEODRIVER")) return;
+  std::string drivers;
+  for (int i = 0; i < sdl.GetNumVideoDrivers(); ++i) {
+    const char* name = sdl.GetVideoDriver(i);
+    if (!name || std::strcmp(name, "wayland") == 0) continue;
+    if (!drivers.empty()) drivers += ",";
+    drivers += name;
+  }
+  if (!drivers.empty()) sdl.SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
   auto fail = [&](std::string why) -> std::unique_ptr<Window> {
@@ -18,6 +39,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   std::string why;
   const SdlLibrary* sdl = SdlLibrary::Get(&why);
   if (!sdl) return fail("cannot open a window: " + why);
+  SkipWaylandWithoutItsDisplay(*sdl);
   if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + sdl->GetError());
   std::unique_ptr<Window> w(new Window());
   w->sdl = sdl;

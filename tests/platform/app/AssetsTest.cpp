@@ -1,6 +1,7 @@
 #include "platform/app/Assets.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -120,8 +121,7 @@ TEST_F(AssetsFolderTest, LoadJsonFolderReadsEveryJsonFileInNumericOrderAndSkipsB
 
   ASSERT_EQ(log.Warnings().size(), 1u);
   const std::string warning = log.Warnings()[0];
-  EXPECT_NE(warning.find(tmp.File("levels/NewOrder/2.json")), std::string::npos) << warning;
-  EXPECT_NE(warning.find("line 2"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("skipped levels/NewOrder/2.json: not valid JSON: line 2"), std::string::npos) << warning;
 }
 
 TEST_F(AssetsFolderTest, AMissingOrEmptyFolderGivesAnEmptyList) {
@@ -140,12 +140,39 @@ TEST_F(AssetsFolderTest, LoadJsonReportsTheFileAndWhereItBroke) {
   EXPECT_EQ((*good)["Count"], 40);
 
   EXPECT_FALSE(Assets::LoadJson("tables/broken.json", &error).has_value());
-  EXPECT_NE(error.find(tmp.File("tables/broken.json")), std::string::npos) << error;
-  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  EXPECT_EQ(error.rfind("tables/broken.json: not valid JSON: line 2, column 4: ", 0), 0u) << error;
 
   error.clear();
   EXPECT_FALSE(Assets::LoadJson("tables/none.json", &error).has_value());
-  EXPECT_NE(error.find(tmp.File("tables/none.json")), std::string::npos) << error;
+  EXPECT_EQ(error, "tables/none.json: cannot be read: No such file or directory");
+}
+
+// Content is outside input: whatever stands under a content file's name, the read returns at
+// once with one line naming the file relative to the assets folder.
+TEST_F(AssetsFolderTest, LoadJsonRefusesPipesDevicesHugeAndDeeplyNestedFilesAtOnce) {
+  fs::create_directories(tmp.File("tables"));
+  ASSERT_EQ(::mkfifo(tmp.File("tables/pipe.json").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", tmp.File("tables/zero.json"));
+  Put("tables/huge.json", "[" + std::string(Assets::MAX_JSON_BYTES, ' ') + "]");
+  Put("tables/deep.json", std::string(100000, '[') + std::string(100000, ']'));
+  Put("tables/bytes.json", "{\"a\": \n\xff\x01}");
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"tables/pipe.json", "tables/pipe.json: cannot be read: not a regular file (a folder, pipe or device)"},
+      {"tables/zero.json", "tables/zero.json: cannot be read: not a regular file (a folder, pipe or device)"},
+      {"tables/huge.json", "tables/huge.json: cannot be read: larger than 4194304 bytes"},
+      {"tables/deep.json", "tables/deep.json: not valid JSON: nested deeper than 64 levels"},
+      {"tables/bytes.json", "tables/bytes.json: not valid JSON: line 2, column 1: syntax error while parsing value - "
+                            "invalid literal; last read: '\"a\": <U+000A>?'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string error;
+    EXPECT_FALSE(Assets::LoadJson(c.file, &error).has_value());
+    EXPECT_EQ(error, c.message);
+  }
 }
 
 }  // namespace

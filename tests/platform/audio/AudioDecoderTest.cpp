@@ -25,12 +25,12 @@ TEST(AudioDecoderTest, PicksTheDecoderByContentNotByName) {
   EXPECT_EQ(wav.sampleRate, 22050);
   EXPECT_EQ(wav.frames(), 2205u);
 
-  const std::string song = QUORB_TEST_ASSETS_DIR "/music/chapter_1_a.ogg";
+  const std::string song = QUORB_TEST_ASSETS_DIR "/sounds/level_complited.ogg";
   DecodedAudio ogg;
   ASSERT_TRUE(AudioDecoder::DecodeFile(song, ogg, &error)) << error;
   EXPECT_EQ(ogg.channels, 1);
-  EXPECT_EQ(ogg.sampleRate, 16000);
-  EXPECT_NEAR(ogg.seconds(), 3.2, 0.05);
+  EXPECT_EQ(ogg.sampleRate, 22050);
+  EXPECT_NEAR(ogg.seconds(), 1.91, 0.05);
   int loud = 0;
   for (std::int16_t s : ogg.samples) loud += s > 1000 || s < -1000;
   EXPECT_GT(loud, 1000) << "the decoded song is silent";
@@ -61,7 +61,7 @@ TEST(AudioDecoderTest, MeasuringGivesTheLengthOfTheDecode) {
 // The measure reads untrusted pages: a damaged or cut stream is refused or measured by the last
 // page that is whole, never read past its end.
 TEST(AudioDecoderTest, MeasuringReadsOnlyWholeCheckedPages) {
-  const std::string song = *AtomicFile::Read(QUORB_TEST_ASSETS_DIR "/music/chapter_1_a.ogg");
+  const std::string song = *AtomicFile::Read(QUORB_TEST_ASSETS_DIR "/music/chapter_1.ogg");
   OggVorbisHeaders::Facts whole;
   ASSERT_TRUE(OggVorbisHeaders::Read(song, whole));
   const std::size_t lastPage = song.rfind("OggS");
@@ -111,7 +111,7 @@ TEST(AudioDecoderTest, MeasuringReadsOnlyWholeCheckedPages) {
 
 TEST(AudioDecoderTest, RefusesWhatItCannotDecodeAndNamesTheFile) {
   TempFolder folder;
-  const std::string song = *AtomicFile::Read(QUORB_TEST_ASSETS_DIR "/music/chapter_1_a.ogg");
+  const std::string song = *AtomicFile::Read(QUORB_TEST_ASSETS_DIR "/sounds/level_complited.ogg");
   struct Case {
     const char* name;
     std::string bytes;

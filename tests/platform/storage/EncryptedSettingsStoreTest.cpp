@@ -306,3 +306,24 @@ TEST_F(EncryptedSettingsStoreTest, StartsRacingToMakeTheKeyAllUseTheSameOne) {
 
 }  // namespace
 }  // namespace quorb::platform
+
+namespace quorb::platform {
+namespace {
+
+// A named pipe in place of the key or of the values would block an ordinary open for ever.
+TEST_F(EncryptedSettingsStoreTest, APipeInPlaceOfTheKeyOrTheValuesIsRefusedAtOnce) {
+  LogCapture log;
+  ASSERT_EQ(::mkfifo(key.c_str(), 0600), 0);
+  EncryptedSettingsStore store;
+  EXPECT_FALSE(store.Open(file, key));
+  EXPECT_EQ(log.CountContaining("is not a regular file"), 1);
+  EXPECT_FALSE(store.Save()) << "nothing is written over it";
+
+  std::filesystem::remove(key);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  EXPECT_FALSE(store.Open(file, key));
+  EXPECT_EQ(log.CountContaining("not a regular file"), 2);
+}
+
+}  // namespace
+}  // namespace quorb::platform

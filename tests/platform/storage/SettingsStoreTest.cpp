@@ -1,6 +1,7 @@
 #include "platform/storage/SettingsStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -222,6 +223,31 @@ TEST_F(SettingsStoreTest, NonFiniteFloatsReadBackAsAbsentAfterASave) {
   ASSERT_TRUE(reopened.Open(file));
   EXPECT_EQ(reopened.GetFloat("nan", 0.5f), 0.5f);
   EXPECT_EQ(reopened.GetFloat("inf", 0.5f), 0.5f);
+}
+
+}  // namespace
+}  // namespace quorb::platform
+
+namespace quorb::platform {
+namespace {
+
+TEST_F(SettingsStoreTest, APipeInPlaceOfTheFileIsRefusedAtOnceAndNeverWrittenOver) {
+  LogCapture log;
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  SettingsStore store;
+  EXPECT_FALSE(store.Open(file));
+  EXPECT_EQ(log.CountContaining("not a regular file"), 1);
+  store.SetInt("locale", 10);
+  EXPECT_FALSE(store.Save());
+}
+
+// A number is read in the type asked for: a double beyond a float's range is no float.
+TEST_F(SettingsStoreTest, AFloatBeyondAFloatsRangeGivesTheDefault) {
+  WriteBytes(file, R"({"big": 1e300, "fine": 0.25})");
+  SettingsStore store;
+  ASSERT_TRUE(store.Open(file));
+  EXPECT_EQ(store.GetFloat("big", 0.5f), 0.5f);
+  EXPECT_EQ(store.GetFloat("fine", 0.5f), 0.25f);
 }
 
 }  // namespace

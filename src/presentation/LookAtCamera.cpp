@@ -1,0 +1,17 @@
+#include "presentation/LookAtCamera.h"
+
+#include "platform/math/Quat.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Transform.h"
+
+namespace quorb {
+
+void LookAtCamera::Update() {
+  const platform::Camera* camera = platform::Camera::main();
+  if (!camera) return;
+  const platform::Vec3 away = transform()->position() - camera->transform()->position();
+  if (away.SqrMagnitude() <= 0) return;
+  transform()->SetRotation(platform::Quat::LookRotation(away));
+}
+
+}  // namespace quorb

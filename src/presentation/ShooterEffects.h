@@ -1,0 +1,12 @@
+#pragma once
+// The gun's effects: it kicks back on every shot, and a glow round the ball it holds takes
+// that ball's colour. The composition root dresses the gun once the gun and the ball
+// components table stand.
+namespace quorb {
+
+class ShooterEffects {
+ public:
+  static void Dress();
+};
+
+}  // namespace quorb

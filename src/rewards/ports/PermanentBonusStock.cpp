@@ -1,0 +1,21 @@
+#include "rewards/ports/PermanentBonusStock.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "progress/GameDataStorageManager.h"
+
+namespace quorb {
+
+void PermanentBonusStock::AddItemToPermanentInventoryInventory(const std::map<BonusType, int>& items) {
+  auto& stock = GameDataStorageManager::LoadedGameProgressData.permanentInventory;
+  if (!stock) stock.emplace();
+  for (const auto& [type, count] : items) {
+    const std::int64_t sum = static_cast<std::int64_t>((*stock)[type]) + count;
+    (*stock)[type] = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
+  }
+  GameDataStorageManager::Save();
+}
+
+}  // namespace quorb

@@ -1,0 +1,22 @@
+#pragma once
+// The settings panel the menu opens: switches for the sound, the music and the battery saver,
+// and a button back to the menu.
+
+namespace quorb {
+
+namespace platform {
+class RectTransform;
+}  // namespace platform
+
+class SettingsPanelSetup {
+ public:
+  static constexpr const char* SOUND_TOGGLE = "SoundToggle";
+  static constexpr const char* MUSIC_TOGGLE = "MusicToggle";
+  static constexpr const char* FPS_CAP_TOGGLE = "FpsCapToggle";
+  static constexpr const char* BACK_BUTTON = "BackButton";
+
+  // An inactive full-screen panel under `root`.
+  static platform::RectTransform* Build(platform::RectTransform* root);
+};
+
+}  // namespace quorb

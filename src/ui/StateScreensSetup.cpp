@@ -1,0 +1,196 @@
+#include "ui/StateScreensSetup.h"
+
+#include <initializer_list>
+
+#include "core/GameManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "screens/OnGameStateStatusChanger.h"
+#include "screens/OnLoadingGameStateChanger.h"
+#include "screens/UIPauseInput.h"
+#include "screens/UINextLevelButton.h"
+#include "screens/UIQuitToMenuButton.h"
+#include "screens/UISkipButton.h"
+#include "screens/UIStartButton.h"
+#include "services/GameShell.h"
+#include "ui/LevelNumberText.h"
+#include "ui/LevelResultText.h"
+#include "ui/LivesText.h"
+#include "ui/SettingsPanelSetup.h"
+#include "ui/UIGameModeButton.h"
+#include "ui/UIShowPanelButton.h"
+#include "ui/UiWidgets.h"
+
+namespace quorb {
+
+using platform::Color;
+using platform::GameObject;
+using platform::RectTransform;
+using platform::Vec2;
+using S = StateScreensSetup;
+
+namespace {
+
+// The chapter's picture shows through the menu; the level-end panels dim the field below.
+const Color kMenuShade{0.02f, 0.03f, 0.08f, 0.45f};
+const Color kEndShade{0.02f, 0.03f, 0.06f, 0.78f};
+const Color kCoverColor{0.03f, 0.04f, 0.08f, 1};
+const Color kPlayColor{0.22f, 0.62f, 0.42f, 1};
+const Color kModeColor{0.30f, 0.40f, 0.66f, 1};
+const Color kPlainColor{0.26f, 0.30f, 0.40f, 0.95f};
+const Color kTitleColor{1.0f, 0.86f, 0.45f, 1};
+const Color kClear{0, 0, 0, 0};
+const Vec2 kTextSize{1000, 120};
+const Vec2 kTitleSize{1000, 200};
+
+platform::Text* Title(RectTransform* parent, float y, const char* key, const char* text, float size = S::TITLE_FONT_SIZE) {
+  platform::Text* t = UiWidgets::Caption("Title", parent, kTitleSize, {0, y}, key, text, size);
+  t->color = kTitleColor;
+  return t;
+}
+
+GameObject* Place(GameObject* o, float y) {
+  o->GetComponent<RectTransform>()->SetAnchoredPosition({0, y});
+  return o;
+}
+
+// Shows `screen` exactly while the game is in one of `states`; the switch sits on `holder`,
+// which stays active. Added to an active object, the switch applied the state before it had its
+// targets, so it applies it again.
+void ShowIn(GameObject* holder, GameObject* screen, std::initializer_list<GameState> states) {
+  auto* show = holder->AddComponent<OnGameStateStatusChanger>();
+  show->gameStates = states;
+  show->targetObjects = {screen};
+  show->ShowItem(GameState::Menu, GameManager::currGameState());
+}
+
+GameObject* MenuButton(RectTransform* parent, float y) {
+  GameObject* menu = Place(UiWidgets::StateButton(S::MENU_BUTTON, parent, S::BUTTON_SIZE, kPlainColor, "menu", "Menu",
+                                                  S::BUTTON_FONT_SIZE, GameState::Menu),
+                           y);
+  // Leaving for the menu also takes the level out, so the play field starts afresh.
+  menu->AddComponent<UIQuitToMenuButton>();
+  return menu;
+}
+
+RectTransform* BuildOutOfLifes(RectTransform* root) {
+  RectTransform* panel = UiWidgets::Panel(S::OUT_OF_LIFES_PANEL, root, kEndShade);
+  Title(panel, 300, "out_of_lifes", "Out of lives!");
+  auto* lives = panel->gameObject()->AddComponent<LivesText>();
+  lives->countText = UiWidgets::Caption("Lives", panel, kTextSize, {0, 120}, "", "", S::TEXT_FONT_SIZE);
+  lives->cooldownText = UiWidgets::Caption("NextLife", panel, kTextSize, {0, 20}, "", "", S::TEXT_FONT_SIZE);
+  auto* close = Place(UiWidgets::Button("OkButton", panel, S::BUTTON_SIZE, kPlainColor, "ok", "OK", S::BUTTON_FONT_SIZE),
+                      -200)
+                    ->AddComponent<UIShowPanelButton>();
+  close->panel = panel->gameObject();
+  close->show = false;
+  return panel;
+}
+
+void BuildMainMenu(RectTransform* root, GameObject* holder, GameObject* outOfLifes, GameObject* settings) {
+  RectTransform* menu = UiWidgets::Panel(S::MAIN_MENU, root, kMenuShade);
+  Title(menu, 560, "", "Quorb", 180);
+  platform::Text* level = UiWidgets::Caption("LevelNumber", menu, kTextSize, {0, 330}, "level_number", "Level 1", 72);
+  level->gameObject()->AddComponent<LevelNumberText>();
+  GameObject* play = Place(UiWidgets::Button(S::PLAY_BUTTON, menu, S::WIDE_BUTTON_SIZE, kPlayColor, "play", "Play", 72), 110);
+  play->AddComponent<UIStartButton>()->outOfLifesScreen = outOfLifes;
+  UiWidgets::Caption("GameModeCaption", menu, kTextSize, {0, -80}, "game_mode", "Game mode", 44);
+  Place(UiWidgets::Button(S::MODE_BUTTON, menu, S::BUTTON_SIZE, kModeColor, "mode_neworder", "New Order", S::BUTTON_FONT_SIZE),
+        -170)
+      ->AddComponent<UIGameModeButton>();
+  GameObject* settingsButton = Place(
+      UiWidgets::Button(S::SETTINGS_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "settings", "Settings", S::BUTTON_FONT_SIZE),
+      -340);
+  settingsButton->AddComponent<UIShowPanelButton>()->panel = settings;
+  Place(UiWidgets::Button(S::QUIT_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "quit", "Quit", S::BUTTON_FONT_SIZE), -510)
+      ->AddComponent<GameShell>();
+  ShowIn(holder, menu->gameObject(), {GameState::Menu});
+}
+
+void BuildLevelEnd(RectTransform* root, GameObject* holder, GameObject* outOfLifes) {
+  RectTransform* won = UiWidgets::Panel(S::LEVEL_COMPLETE_PANEL, root, kEndShade);
+  Title(won, 420, "level_complete", "Level complete!");
+  auto* wonResult = won->gameObject()->AddComponent<LevelResultText>();
+  wonResult->scoreText = UiWidgets::Caption("Score", won, kTextSize, {0, 220}, "", "", S::TEXT_FONT_SIZE);
+  wonResult->starsText = UiWidgets::Caption("Stars", won, kTextSize, {0, 100}, "", "", 110);
+  wonResult->starsText.Get()->color = kTitleColor;
+  Place(UiWidgets::Button(S::NEXT_LEVEL_BUTTON, won, S::WIDE_BUTTON_SIZE, kPlayColor, "next_level", "Next level", 64), -120)
+      ->AddComponent<UINextLevelButton>();
+  MenuButton(won, -300);
+  ShowIn(holder, won->gameObject(), {GameState::LevelComplete});
+
+  RectTransform* lost = UiWidgets::Panel(S::GAME_OVER_PANEL, root, kEndShade);
+  Title(lost, 420, "level_failed", "Level failed");
+  auto* lostResult = lost->gameObject()->AddComponent<LevelResultText>();
+  lostResult->scoreText = UiWidgets::Caption("Score", lost, kTextSize, {0, 220}, "", "", S::TEXT_FONT_SIZE);
+  auto* lives = lost->gameObject()->AddComponent<LivesText>();
+  lives->countText = UiWidgets::Caption("Lives", lost, kTextSize, {0, 100}, "", "", S::TEXT_FONT_SIZE);
+  GameObject* again = Place(
+      UiWidgets::Button(S::TRY_AGAIN_BUTTON, lost, S::WIDE_BUTTON_SIZE, kPlayColor, "try_again", "Try again", 64), -120);
+  again->AddComponent<UIStartButton>()->outOfLifesScreen = outOfLifes;
+  MenuButton(lost, -300);
+  ShowIn(holder, lost->gameObject(), {GameState::GameOver});
+}
+
+// While the chains run into their ends, a press anywhere finishes the heads' explosions at once.
+void BuildSkip(RectTransform* root, GameObject* holder) {
+  RectTransform* skip = UiWidgets::Panel(S::SKIP_BUTTON, root, kClear);
+  skip->gameObject()->AddComponent<platform::Button>();
+  skip->gameObject()->AddComponent<UISkipButton>();
+  RectTransform* caption = RectTransform::Create("SkipCaption", skip);
+  caption->SetAnchors({0.5f, 0}, {0.5f, 0});
+  caption->SetPivot({0.5f, 0});
+  caption->SetSizeDelta({400, 110});
+  caption->SetAnchoredPosition({0, 60});
+  UiWidgets::Label(caption, "skip", "Skip", S::BUTTON_FONT_SIZE);
+  ShowIn(holder, skip->gameObject(), {GameState::LevelEnding});
+}
+
+// The cover hides the field while a level loads; the level's number stays up while it starts.
+void BuildLoading(platform::Scene& scene) {
+  platform::Canvas* canvas = platform::Canvas::Create(S::LOADING_CANVAS_NAME, &scene);
+  canvas->sortingOrder = S::LOADING_SORTING_ORDER;
+  RectTransform* root = canvas->rectTransform();
+  RectTransform* cover = UiWidgets::Panel(S::LOADING_COVER, root, kCoverColor);
+  UiWidgets::Caption("LoadingText", cover, kTextSize, {0, 0}, "loading", "Loading\u2026", S::TEXT_FONT_SIZE);
+  canvas->gameObject()->AddComponent<OnLoadingGameStateChanger>()->targetSceneObject = cover->gameObject();
+
+  RectTransform* caption = RectTransform::Create("LevelCaption", root);
+  caption->gameObject()->SetActive(false);
+  caption->SetSizeDelta(kTitleSize);
+  caption->SetAnchoredPosition({0, 300});
+  platform::Text* number = UiWidgets::Label(caption, "level_number", "Level 1", 120);
+  number->color = kTitleColor;
+  number->gameObject()->AddComponent<LevelNumberText>();
+  ShowIn(canvas->gameObject(), caption->gameObject(), {GameState::Loading});
+}
+
+}  // namespace
+
+platform::Canvas* StateScreensSetup::Build(platform::Scene& scene) {
+  platform::Canvas* canvas = platform::Canvas::Create(CANVAS_NAME, &scene);
+  canvas->sortingOrder = SORTING_ORDER;
+  RectTransform* root = canvas->rectTransform();
+  GameObject* holder = canvas->gameObject();
+  BuildSkip(root, holder);
+  RectTransform* outOfLifes = BuildOutOfLifes(root);
+  RectTransform* settings = SettingsPanelSetup::Build(root);
+  BuildMainMenu(root, holder, outOfLifes->gameObject(), settings->gameObject());
+  BuildLevelEnd(root, holder, outOfLifes->gameObject());
+  // Drawn last, so over the screen that opened it.
+  outOfLifes->gameObject()->transform()->SetAsLastSibling();
+  settings->gameObject()->transform()->SetAsLastSibling();
+  // The small panels close with every change of state, as the screen that opened them goes.
+  ShowIn(holder, outOfLifes->gameObject(), {});
+  ShowIn(holder, settings->gameObject(), {});
+  BuildLoading(scene);
+  holder->AddComponent<UIPauseInput>();
+  return canvas;
+}
+
+}  // namespace quorb

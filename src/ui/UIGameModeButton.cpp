@@ -1,0 +1,35 @@
+#include "ui/UIGameModeButton.h"
+
+#include "localization/LocalazableUIText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "progress/LevelManager.h"
+
+namespace quorb {
+
+const char* UIGameModeButton::ModeKey(GameMode mode) { return mode == GameMode::Classic ? "mode_classic" : "mode_neworder"; }
+
+void UIGameModeButton::Awake() {
+  if (auto* button = gameObject()->GetComponent<platform::Button>())
+    clickSubscription = button->onClick.Subscribe(this, &UIGameModeButton::SwitchMode);
+}
+
+void UIGameModeButton::OnEnable() {
+  modeSubscription = LevelManager::onGameModeChanged.Subscribe([this](GameMode) { ShowMode(); });
+  ShowMode();
+}
+
+void UIGameModeButton::OnDisable() { modeSubscription.Unsubscribe(); }
+
+void UIGameModeButton::SwitchMode() {
+  LevelManager* levels = LevelManager::Instance;
+  if (!levels) return;
+  levels->SetCurrentGameMode(levels->currentGameMode() == GameMode::Classic ? GameMode::NewOrder : GameMode::Classic);
+}
+
+void UIGameModeButton::ShowMode() {
+  auto* label = gameObject()->GetComponentInChildren<LocalazableUIText>();
+  if (label && LevelManager::Instance) label->SetKey(ModeKey(LevelManager::Instance->currentGameMode()));
+}
+
+}  // namespace quorb

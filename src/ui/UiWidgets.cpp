@@ -1,0 +1,82 @@
+#include "ui/UiWidgets.h"
+
+#include "localization/LocalazableUIText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "presentation/ButtonSound.h"
+#include "screens/UiButtonGameStateChange.h"
+
+namespace quorb {
+
+using platform::GameObject;
+using platform::RectTransform;
+
+const platform::Color UiWidgets::LABEL_COLOR{0.97f, 0.97f, 1, 1};
+
+namespace {
+
+platform::Text* TextOn(RectTransform* rt, const char* key, const char* text, float fontSize) {
+  auto* label = rt->gameObject()->AddComponent<platform::Text>();
+  label->text = text;
+  label->fontSize = fontSize;
+  label->alignment = platform::TextAlign::MiddleCenter;
+  label->horizontalOverflow = platform::HorizontalWrapMode::Overflow;
+  label->color = UiWidgets::LABEL_COLOR;
+  if (key && *key) rt->gameObject()->AddComponent<LocalazableUIText>()->key = key;
+  return label;
+}
+
+}  // namespace
+
+platform::Text* UiWidgets::Label(RectTransform* parent, const char* key, const char* text, float fontSize) {
+  RectTransform* rt = RectTransform::Create(std::string(parent->gameObject()->name) + "Label", parent);
+  rt->Stretch();
+  return TextOn(rt, key, text, fontSize);
+}
+
+platform::Text* UiWidgets::Caption(const char* name, RectTransform* parent, platform::Vec2 size, platform::Vec2 position,
+                                   const char* key, const char* text, float fontSize) {
+  RectTransform* rt = RectTransform::Create(name, parent);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(position);
+  return TextOn(rt, key, text, fontSize);
+}
+
+GameObject* UiWidgets::Button(const char* name, RectTransform* parent, platform::Vec2 size, platform::Color color,
+                              const char* key, const char* text, float fontSize) {
+  RectTransform* rt = RectTransform::Create(name, parent);
+  GameObject* o = rt->gameObject();
+  rt->SetSizeDelta(size);
+  o->AddComponent<platform::Image>()->color = color;
+  o->AddComponent<platform::Button>();
+  o->AddComponent<ButtonSound>();
+  Label(rt, key, text, fontSize);
+  return o;
+}
+
+GameObject* UiWidgets::StateButton(const char* name, RectTransform* parent, platform::Vec2 size, platform::Color color,
+                                   const char* key, const char* text, float fontSize, GameState state) {
+  GameObject* o = Button(name, parent, size, color, key, text, fontSize);
+  o->AddComponent<UiButtonGameStateChange>()->gameState = state;
+  return o;
+}
+
+GameObject* UiWidgets::PreviousStateButton(const char* name, RectTransform* parent, platform::Vec2 size,
+                                           platform::Color color, const char* key, const char* text, float fontSize) {
+  GameObject* o = Button(name, parent, size, color, key, text, fontSize);
+  o->AddComponent<UiButtonGameStateChange>()->justResetToPrevGameState = true;
+  return o;
+}
+
+RectTransform* UiWidgets::Panel(const char* name, RectTransform* parent, platform::Color color) {
+  RectTransform* rt = RectTransform::Create(name, parent);
+  rt->gameObject()->SetActive(false);
+  rt->Stretch();
+  rt->gameObject()->AddComponent<platform::Image>()->color = color;
+  return rt;
+}
+
+}  // namespace quorb

@@ -1,0 +1,43 @@
+#pragma once
+// The pieces every screen is built of, in the 1080x1920 reference canvas: labels in the player's
+// language, coloured buttons that click with the UI's sound, full-screen panels.
+#include <string>
+
+#include "core/GameState.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vec2.h"
+
+namespace quorb {
+
+namespace platform {
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace platform
+
+class UiWidgets {
+ public:
+  static const platform::Color LABEL_COLOR;
+
+  // A label filling `parent` that shows the translation of `key` (`text`, the English one, until
+  // the tables answer; an empty key keeps `text` as it stands).
+  static platform::Text* Label(platform::RectTransform* parent, const char* key, const char* text, float fontSize);
+  // A text of its own `size`, centred on `position` of its parent's centre.
+  static platform::Text* Caption(const char* name, platform::RectTransform* parent, platform::Vec2 size,
+                                 platform::Vec2 position, const char* key, const char* text, float fontSize);
+  // A button with a coloured background and a label; it plays the UI click.
+  static platform::GameObject* Button(const char* name, platform::RectTransform* parent, platform::Vec2 size,
+                                      platform::Color color, const char* key, const char* text, float fontSize);
+  // The same, setting `state` when clicked.
+  static platform::GameObject* StateButton(const char* name, platform::RectTransform* parent, platform::Vec2 size,
+                                           platform::Color color, const char* key, const char* text, float fontSize,
+                                           GameState state);
+  // The same, going back to the state before the current one (resume from the pause).
+  static platform::GameObject* PreviousStateButton(const char* name, platform::RectTransform* parent,
+                                                   platform::Vec2 size, platform::Color color, const char* key,
+                                                   const char* text, float fontSize);
+  // An inactive full-screen panel of one colour, which takes every press meant for what lies below.
+  static platform::RectTransform* Panel(const char* name, platform::RectTransform* parent, platform::Color color);
+};
+
+}  // namespace quorb
