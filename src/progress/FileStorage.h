@@ -1,5 +1,9 @@
 #pragma once
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/storage/AtomicFile.h"
 #include "progress/GameDataStorage.h"
@@ -15,6 +19,8 @@ namespace quorb {
 // that exists but cannot be read is not overwritten in place: the first write after such a read
 // renames it to "GameData.quorb.unreadable-<UTC time>" beside it, and writes only once that
 // worked.
+// A write of the very bytes the file holds (as this storage last wrote or read it, and the file
+// unchanged since: same inode, size and modification time) is skipped.
 class FileStorage : public GameDataStorage {
  public:
   static constexpr const char* FILE_NAME = "GameData.quorb";
@@ -35,10 +41,22 @@ class FileStorage : public GameDataStorage {
  private:
   bool Write(const GameProgressData& content, platform::AtomicFile::Durability durability);
   bool SetAsideUnreadable(const std::string& path);
+  // What the file holds as far as this storage wrote or read it, and the file's identity then.
+  struct Known {
+    std::string path;
+    std::string bytes;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long mtimeSeconds = 0;
+    long long mtimeNanoseconds = 0;
+  };
+  void Remember(const std::string& path, std::string_view bytes);
+  bool StillOnDisk(const std::string& path, std::string_view bytes) const;
 
   // The file on disk could not be read: keep it before anything replaces it.
   bool unreadableOnDisk = false;
   std::string buffer;  // reused by every write
+  std::optional<Known> known;
 };
 
 }  // namespace quorb
