@@ -242,7 +242,10 @@ int RunScreenshot(CommandLine cmd) {
     if (!runtime.StartRendering(*target, &error)) return Fail("cannot render offscreen: " + error);
     // No picture of a level that could not start: the run fails as a headless one would.
     if (const auto refusal = StartGame(runtime.engine(), cmd)) return Fail(*refusal);
-    for (int i = 0; i < cmd.frames; ++i) runtime.engine().Frame(kFixedStep);
+    for (int i = 0; i < cmd.frames; ++i) {
+      runtime.engine().Frame(kFixedStep);
+      target->FinishFrame();
+    }
     if (!target->WritePng(cmd.screenshot, &error)) result = Fail("cannot write the screenshot: " + error);
     runtime.engine().ApplicationQuit();
   }

@@ -106,6 +106,11 @@ void OffscreenTarget::BindForDrawing() {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
+void OffscreenTarget::FinishFrame() {
+  if (eglGetCurrentContext() != context) MakeCurrent();
+  glFinish();
+}
+
 const std::vector<std::uint8_t>& OffscreenTarget::ReadPixels() {
   BindForDrawing();
   const size_t row = static_cast<size_t>(w) * 4;
