@@ -132,6 +132,9 @@ double GameManager::moveBalls(Track& track, std::vector<Ball*>& balls, float ove
   for (size_t k = balls.size(); k-- > 0;) {
     Ball* ball = balls[k];
     platform::PathCursor* cursor = ball->cursor();
+    // The distance set is the distance the cursor then holds: it is carried from ball to ball
+    // here rather than read back from each cursor just written.
+    double distance = cursor->distance();
     if (k + 1 == balls.size()) {
       float speed = headSpeed;
       if (overrideSpeed > 0)
@@ -139,15 +142,20 @@ double GameManager::moveBalls(Track& track, std::vector<Ball*>& balls, float ove
       else if (balls.front()->position() < 0)
         speed = calculatedSpeed() * kBehindStartSpeedFactor;
       const double step = overrideDistanceForvard > 0 ? overrideDistanceForvard : speed * dt;
-      cursor->SetDistance(ChainDistance(cursor->distance() + step), placer);
+      distance = ChainDistance(distance + step);
+      cursor->SetDistance(distance, placer);
       moved = step;
-    } else if (cursor->distance() < limit) {
-      cursor->SetDistance(ChainDistance(limit), placer);
+    } else if (distance < limit) {
+      distance = ChainDistance(limit);
+      cursor->SetDistance(distance, placer);
     }
     // The cursor places the ball at once on every change, a ball entering the track from
     // behind its start included, so there is nothing more to rebuild here.
-    if (!track.placingBall && end > 0 && cursor->distance() >= end) HandleBallAtTrackEnd(ball);
-    limit = cursor->distance() + size;
+    if (!track.placingBall && end > 0 && distance >= end) {
+      HandleBallAtTrackEnd(ball);
+      distance = cursor->distance();  // a change of state may have moved it
+    }
+    limit = distance + size;
   }
   if (!collectedAtEnd.empty()) {
     std::erase_if(balls, [this](Ball* b) {

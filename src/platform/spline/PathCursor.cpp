@@ -20,7 +20,8 @@ void PathCursor::SetDistance(double d) {
 }
 
 void PathCursor::SetDistance(double d, const TrackPlacer& placer) {
-  if (cursorMode != Mode::Distance || placer.track() != track()) {
+  // The placer's track is alive, so an equal id is the same track.
+  if (cursorMode != Mode::Distance || placer.trackId() != trackId()) {
     SetDistance(d);
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
+#include "platform/scene/ObjectId.h"
 #include "platform/spline/PlacementTable.h"
 
 namespace quorb::platform {
@@ -20,6 +21,7 @@ class TrackPlacer {
   TrackPlacer() = default;
 
   const TrackSpline* track() const { return spline; }
+  ObjectId trackId() const { return splineId; }
   // World length of the track (0 for no track).
   double length() const { return trackLength; }
 
@@ -54,6 +56,7 @@ class TrackPlacer {
   void PlaceExactly(double distance, Vec3& position, Quat& rotation) const;
 
   const TrackSpline* spline = nullptr;
+  ObjectId splineId;
   const PlacementTable* table = nullptr;
   Kind kind = Kind::None;
   double trackLength = 0;

@@ -62,6 +62,7 @@ const PlacementTable& TrackSpline::placements() const {
 TrackPlacer TrackSpline::Placer() const {
   TrackPlacer p;
   p.spline = this;
+  p.splineId = Id();
   p.trackLength = length();
   const Mat4& m = WorldMatrix();
   const PlacementTable& table = placements();
