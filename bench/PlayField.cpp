@@ -62,7 +62,9 @@ using quorb::testing::PlayFieldScenario;
 
 constexpr int kTracks = 4;
 constexpr int kBallsPerChain = 250;
-constexpr float kTrackLength = 5000;  // straight tracks: long enough that no chain reaches its end while measured
+// Straight tracks: long enough that no chain reaches its end while measured, and within the
+// coordinates a level may use (LevelTemplate::MAX_COORDINATE, ±1,000).
+constexpr float kTrackLength = 1900;
 constexpr float kChainSpeed = 1;      // world units per second
 constexpr float kBallSpacing = quorb::PlayFieldSetup::BALL_SCALE;
 constexpr float kFrame = PlayFieldScenario::kFrame;
