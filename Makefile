@@ -21,7 +21,7 @@ setup:
 # Configured on every run, so a tree made without CI keeps no stale QUORB_WERROR=OFF under CI
 # (a reconfigure of an existing tree takes about a second).
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORB_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORB_WERROR=$(WERROR) -DQUORB_DEV_TOOLS=ON $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
