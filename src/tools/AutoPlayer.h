@@ -7,6 +7,8 @@
 // into the densest stretch of a chain, a laser along the most balls, a repaint on a full field.
 // When a chain reaches its head it buys the second chance if its gold reaches the price, and
 // gives up otherwise.
+#include <vector>
+
 #include "core/BallColor.h"
 #include "core/BonusType.h"
 #include "platform/math/Vec2.h"
@@ -42,6 +44,14 @@ class AutoPlayer : public platform::Component {
   enum class Step { Idle, Pressed, Dragged, ButtonPressed };
 
   bool AnswerOffer(platform::UiSystem& ui);
+  // A shot in reach: where to aim, and the chain ball the shot would strike first.
+  struct Candidate {
+    platform::Vec3 aim{};
+    const Ball* struck = nullptr;
+  };
+  // The shots in reach as the field stands, in the order Best looks at them. Both balls of the
+  // gun are scored against the same casts.
+  void CollectCandidates();
   Choice Best(BallColor color) const;
   float Score(const Ball* struck, BallColor color) const;
   // The best aim for the bonus loaded in the gun (a blast's reach or a beam's line).
@@ -64,6 +74,7 @@ class AutoPlayer : public platform::Component {
   platform::Vec2 target{};
   float nextShotTime = 0;
   int released = 0;
+  std::vector<Candidate> candidates;  // refilled for each shot
   bool swapKeyDown = false;
 };
 
