@@ -17,6 +17,7 @@
 #include "progress/ChapterManager.h"
 #include "progress/GameProgressManager.h"
 #include "presentation/FieldChestTemplates.h"
+#include "presentation/PlayLooks.h"
 #include "presentation/ShooterEffects.h"
 #include "presentation/TrackEffectTemplates.h"
 #include "rewards/RewardsSetup.h"
@@ -51,6 +52,8 @@ void GameScene::Register(platform::Engine& engine, GameSceneOptions options) {
   BonusesSetup::RegisterTemplates(engine.templates());
   InterceptorTemplates::Register(engine.templates());
   ScoringSetup::RegisterTemplates(engine.templates());
+  // The finished looks of the track over the plain ones.
+  PlayLooks::Register(engine.templates());
 }
 
 void GameScene::ShowContentError(platform::Engine& engine, std::string message) {
@@ -136,6 +139,8 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   LevelHudSetup::Build(scene);
   platform::Canvas* screens = StateScreensSetup::Build(scene);
   GameObject::Create("LevelAudioController", &scene)->AddComponent<LevelAudioController>();
+  // The balls' looks stand before the play field, which keeps looks already registered.
+  PlayLooks::RegisterBallLooks(platform::Engine::Current()->templates());
   // The play field loads the requested level at once, so everything that answers a load stands
   // before it, above all the screens' manager, which enters Loading (the statistics are saved
   // on that state).

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Writes the look's screenshot set into one folder: the menu of each mode, a level of each mode
+# early and late (its start and a busy moment of a later chapter), the level-complete and
+# game-over popups, each at 540x960, 720x1560 (a tall phone) and 1280x720 (a desktop window).
+#
+#   scripts/screenshots.sh [-b BUILD] [-o OUT] [-j JOBS] [-s SIZES]
+#
+# Each picture is its own run with a fresh data folder, so the set is the same every time.
+# A file frame-times.txt beside the pictures gives each run's time per frame (the run's CPU
+# time over its frames, simulation included), for a before/after comparison on the software
+# renderer.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="$here/build"
+out="$here/screenshots"
+jobs=6
+sizes="540x960 720x1560 1280x720"
+while getopts "b:o:j:s:h" opt; do
+  case "$opt" in
+    b) build="$OPTARG" ;;
+    o) out="$OPTARG" ;;
+    j) jobs="$OPTARG" ;;
+    s) sizes="$OPTARG" ;;
+    *) sed -n '2,11p' "$0"; exit 2 ;;
+  esac
+done
+quorb="$build/quorb"
+[[ -x "$quorb" ]] || { echo "screenshots: no game at $quorb (make build first)" >&2; exit 2; }
+mkdir -p "$out"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# name | arguments (the data folder and size are added). Late shots: the chains have come far.
+shots=(
+  "menu-NewOrder|--frames 30"
+  "menu-Classic|--frames 30 @Classic"
+  "NewOrder-L1-early|--mode NewOrder --level 1 --frames 150 --seed 1"
+  "NewOrder-L1-play|--mode NewOrder --level 1 --frames 900 --seed 1 --autoplay"
+  "NewOrder-L7-late|--mode NewOrder --level 7 --frames 2400 --seed 3"
+  "Classic-L1-early|--mode Classic --level 1 --frames 150 --seed 1"
+  "Classic-L1-play|--mode Classic --level 1 --frames 900 --seed 1 --autoplay"
+  "Classic-L7-late|--mode Classic --level 7 --frames 2400 --seed 3"
+  "popup-level-complete|--mode NewOrder --level 1 --frames 2300 --seed 1 --autoplay"
+  "popup-game-over|--mode NewOrder --level 1 --frames 3700 --seed 1"
+)
+
+run_one() {
+  local name="$1" args="$2" size="$3"
+  local data="$work/$name-$size"
+  mkdir -p "$data"
+  if [[ "$args" == *"@Classic"* ]]; then
+    # The menu opens in the saved mode: choose Classic once, headless, in this data folder.
+    args="${args/@Classic/}"
+    "$quorb" --headless --mode Classic --level 1 --frames 1 --data-dir "$data" >/dev/null
+  fi
+  local frames
+  frames="$(sed -n 's/.*--frames \([0-9]*\).*/\1/p' <<<"$args")"
+  local file="$out/$name-$size.png"
+  local t0 t1
+  t0="$(date +%s.%N)"
+  # shellcheck disable=SC2086
+  if ! "$quorb" --screenshot "$file" --size "$size" --data-dir "$data" $args 2>"$data/err"; then
+    echo "screenshots: $name at $size failed: $(cat "$data/err")" >&2
+    return 1
+  fi
+  t1="$(date +%s.%N)"
+  printf '%-24s %-9s %5d frames %7.2f ms/frame\n' "$name" "$size" "$frames" \
+    "$(echo "($t1 - $t0) * 1000 / $frames" | bc -l)" >"$data/time"
+}
+export -f run_one
+export quorb out work
+
+list="$work/list"
+for size in $sizes; do
+  for s in "${shots[@]}"; do printf '%s\t%s\t%s\n' "${s%%|*}" "${s#*|}" "$size"; done
+done >"$list"
+status=0
+tr '\n' '\0' <"$list" | xargs -0 -P "$jobs" -I{} bash -c 'IFS=$'"'"'\t'"'"' read -r n a z <<<"$1"; run_one "$n" "$a" "$z"' _ {} ||
+  status=1
+cat "$work"/*/time 2>/dev/null | sort >"$out/frame-times.txt" || true
+echo "screenshots: $(ls "$out"/*.png 2>/dev/null | wc -l) pictures in $out"
+exit $status
