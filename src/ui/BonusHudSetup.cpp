@@ -382,8 +382,9 @@ void BonusHudSetup::Build(platform::Canvas& canvas) {
   platform::TemplateRegistry& templates = platform::Engine::Current()->templates();
   if (!templates.Has(FLY_ICON_TEMPLATE)) RegisterTemplates(templates);
   // Portrait screens of any height keep the full 1080 units of width; the bars take what the
-  // height adds to their stretch and the play field keeps the rest.
-  canvas.matchWidthOrHeight = 0;
+  // height adds to their stretch and the play field keeps the rest. A landscape window keeps
+  // the full 1920 of height instead, so the bars stay as thin as on a phone.
+  canvas.screenMatchMode = platform::ScreenMatchMode::Expand;
   RectTransform* root = canvas.rectTransform();
   GameObject* holder = canvas.gameObject();
 
