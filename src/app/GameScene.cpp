@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "pool/PoolManager.h"
 #include "presentation/LevelAudioController.h"
+#include "presentation/MenuBackground.h"
 #include "progress/ChapterManager.h"
 #include "progress/GameProgressManager.h"
 #include "presentation/FieldChestTemplates.h"
@@ -116,6 +117,8 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   chapters->SetActive(false);
   chapters->AddComponent<ChapterManager>()->ChapterBackgrounds = {picture};
   chapters->SetActive(true);
+  // The menu's picture of the chosen mode over the chapter's, while the menu shows.
+  background->AddComponent<MenuBackground>();
   GameObject::Create("GameProgressManager", &scene)->AddComponent<GameProgressManager>();
   // The answers to the play field's questions stand before anything that asks them.
   GameObject::Create("PlayFieldPorts", &scene)->AddComponent<PlayFieldPorts>();
