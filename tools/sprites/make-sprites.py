@@ -94,13 +94,14 @@ def coverage(d):
 # [SECTION] Painting
 
 class Canvas:
-    def __init__(self, size=SIZE):
+    def __init__(self, size=SIZE, height=None):
         self.size = size
-        self.px = [[(0.0, 0.0, 0.0, 0.0) for _ in range(size)] for _ in range(size)]
+        self.height = height or size
+        self.px = [[(0.0, 0.0, 0.0, 0.0) for _ in range(size)] for _ in range(self.height)]
 
     def fill(self, shape, color, shade=None):
         """Paints `color` (r, g, b, a) over the shape; `shade(x, y)` may scale its rgb."""
-        for y in range(self.size):
+        for y in range(self.height):
             row = self.px[y]
             for x in range(self.size):
                 cov = coverage(shape(x + 0.5, y + 0.5))
@@ -119,7 +120,7 @@ class Canvas:
                           (b * src_a + db * da * (1 - src_a)) / out_a, out_a)
 
     def save(self, folder, name):
-        write_png(os.path.join(folder, name), self.size, self.size, self.px)
+        write_png(os.path.join(folder, name), self.size, self.height, self.px)
 
 
 def sphere_shade(cx, cy, r):
@@ -318,29 +319,31 @@ def final_mark():
 
 # [SECTION] The UI skin: one style for panels, buttons and icons
 #
-# Panels and buttons are nine-slice-free pictures drawn to be stretched a little: a bevel of light
-# at the top, a darker foot, a bright rim. Icons share the badge of the action icons.
+# Panels and buttons are drawn at their usual proportions, to be stretched a little: a bevel of
+# light at the top, a darker foot, a bright rim. Icons share the sphere shading of the balls.
 
 SKIN_RIM = (0.95, 0.8, 0.45, 1)
 
 
 def skin_panel():
-    c = Canvas()
-    c.fill(box(64, 64, 62, 62, 22), (0.03, 0.04, 0.08, 0.55))
-    c.fill(box(64, 64, 58, 58, 20), (0.1, 0.13, 0.24, 0.96), lambda x, y: 1.25 - 0.5 * y / 128)
-    c.fill(subtract(box(64, 64, 58, 58, 20), box(64, 64, 54, 54, 17)), SKIN_RIM)
+    """A popup's card: dark glass, lighter at the top, a gold rim (drawn wide, for 4:3 cards)."""
+    c = Canvas(256, 192)
+    c.fill(box(128, 98, 126, 92, 30), (0.01, 0.02, 0.05, 0.5))
+    c.fill(box(128, 94, 122, 90, 28), (0.1, 0.13, 0.24, 0.96), lambda x, y: 1.3 - 0.6 * y / 192)
+    c.fill(subtract(box(128, 94, 122, 90, 28), box(128, 94, 117, 85, 24)), SKIN_RIM)
+    c.fill(box(128, 22, 100, 6, 3), (1, 1, 1, 0.1))
     return c
 
 
-def skin_button(color):
-    def draw():
-        c = Canvas()
-        c.fill(box(64, 68, 62, 56, 24), (0.02, 0.03, 0.06, 0.6))
-        c.fill(box(64, 62, 60, 56, 24), color, lambda x, y: 1.3 - 0.6 * y / 128)
-        c.fill(box(64, 36, 50, 22, 18), (1, 1, 1, 0.16))
-        c.fill(subtract(box(64, 62, 60, 56, 24), box(64, 62, 56, 52, 21)), (1, 1, 1, 0.55))
-        return c
-    return draw
+def skin_button():
+    """A button, light grey so that its image colour tints it: a drop shadow, a bevel lighter at
+    the top, a gloss band and a bright edge (drawn wide, for 560x120 buttons)."""
+    c = Canvas(256, 64)
+    c.fill(box(128, 35, 126, 28, 20), (0.02, 0.03, 0.06, 0.55))
+    c.fill(box(128, 31, 124, 28, 20), (0.92, 0.92, 0.92, 1), lambda x, y: 1.12 - 0.45 * y / 64)
+    c.fill(box(128, 17, 112, 9, 8), (1, 1, 1, 0.22))
+    c.fill(subtract(box(128, 31, 124, 28, 20), box(128, 31, 121, 25, 18)), (1, 1, 1, 0.8))
+    return c
 
 
 def icon_coin():
@@ -393,9 +396,7 @@ def main():
         pictures["symbol_" + name + ".png"] = symbol(shape)
     pictures["final_mark.png"] = final_mark
     pictures["skin_panel.png"] = skin_panel
-    pictures["skin_button.png"] = skin_button((0.2, 0.62, 0.4, 1))
-    pictures["skin_button_blue.png"] = skin_button((0.25, 0.4, 0.8, 1))
-    pictures["skin_button_plain.png"] = skin_button((0.3, 0.34, 0.48, 1))
+    pictures["skin_button.png"] = skin_button
     pictures["icon_coin.png"] = icon_coin
     pictures["icon_life.png"] = icon_life
     pictures["icon_chest.png"] = icon_chest
