@@ -13,7 +13,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "pool/PoolManager.h"
+#include "presentation/IntroGlow.h"
 #include "presentation/LevelAudioController.h"
+#include "presentation/PlayFeedback.h"
 #include "presentation/MenuBackground.h"
 #include "progress/ChapterManager.h"
 #include "progress/GameProgressManager.h"
@@ -55,6 +57,7 @@ void GameScene::Register(platform::Engine& engine, GameSceneOptions options) {
   ScoringSetup::RegisterTemplates(engine.templates());
   // The finished looks of the track over the plain ones.
   PlayLooks::Register(engine.templates());
+  PlayFeedback::RegisterTemplates(engine.templates());
 }
 
 void GameScene::ShowContentError(platform::Engine& engine, std::string message) {
@@ -142,6 +145,8 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   LevelHudSetup::Build(scene);
   platform::Canvas* screens = StateScreensSetup::Build(scene);
   GameObject::Create("LevelAudioController", &scene)->AddComponent<LevelAudioController>();
+  GameObject::Create("IntroGlow", &scene)->AddComponent<IntroGlow>();
+  PlayFeedback::Create();
   // The balls' looks stand before the play field, which keeps looks already registered.
   PlayLooks::RegisterBallLooks(platform::Engine::Current()->templates());
   // The play field loads the requested level at once, so everything that answers a load stands

@@ -177,9 +177,10 @@ RectTransform* BuildTopBar(RectTransform* root, GameObject* holder) {
       DisplayBar("LevelProgress", bar, {kStarBarX, kProgressBarY}, {kStarBarWidth, 16}, kProgressFillColor);
   progress->gameObject()->AddComponent<UiLevelProgressShower>()->slider = progress;
 
+  // From the level's first frame (its load) on, so that nothing pops in when play starts.
   ShowIn(holder,
-         {GameState::LevelStarting, GameState::InGame, GameState::Pause, GameState::LevelEnding, GameState::GameOver,
-          GameState::LevelComplete},
+         {GameState::Loading, GameState::LevelStarting, GameState::InGame, GameState::Pause, GameState::LevelEnding,
+          GameState::GameOver, GameState::LevelComplete},
          {o});
   return bar;
 }
@@ -289,6 +290,17 @@ RectTransform* BuildBonusBar(RectTransform* root, GameObject* holder, UIBonusApp
     flyIn->inventoryToggles.push_back(
         BuildButton(bar, BonusHudSetup::BUTTON_ORDER[i], first + step * static_cast<float>(i), group));
   ShowIn(holder, {GameState::InGame, GameState::Pause, GameState::LevelComplete}, {o});
+  // The bar itself stands from the level's first frame, as the top bar does; its buttons, which
+  // take the level's stocks when play starts, come then.
+  RectTransform* backdrop = Node("BonusBarBackdrop", root);
+  GameObject* b = backdrop->gameObject();
+  b->SetActive(false);
+  backdrop->SetAnchors({0, 0}, {1, 0});
+  backdrop->SetPivot({0.5f, 0});
+  backdrop->SetSizeDelta({0, BonusHudSetup::BOTTOM_BAR_HEIGHT});
+  backdrop->SetAnchoredPosition({0, 0});
+  AddImage(backdrop, nullptr, kBarColor, true);
+  ShowIn(holder, {GameState::Loading, GameState::LevelStarting}, {b});
   return bar;
 }
 
