@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Writes the look's screenshot set into one folder: the menu of each mode, a level of each mode
-# early and late (its start and a busy moment of a later chapter), the level-complete and
-# game-over popups, each at 540x960, 720x1560 (a tall phone) and 1280x720 (a desktop window).
+# early and late (level 1 at its intro and in play, level 7 with its chains near the head), the
+# level-complete and game-over popups, each at 540x960, 720x1560 (a tall phone) and 1280x720 (a
+# desktop window). -n takes only the shots whose name matches the pattern (a shell glob).
 #
-#   scripts/screenshots.sh [-b BUILD] [-o OUT] [-j JOBS] [-s SIZES]
+#   scripts/screenshots.sh [-b BUILD] [-o OUT] [-j JOBS] [-s SIZES] [-n NAME_PATTERN]
 #
 # Each picture is its own run with a fresh data folder, so the set is the same every time.
-# A file frame-times.txt beside the pictures gives each run's time per frame (the run's CPU
-# time over its frames, simulation included), for a before/after comparison on the software
-# renderer.
+# A file frame-times.txt beside the pictures gives each run's wall time per frame (start-up and
+# simulation included, runs side by side): a rough figure; time one run alone for a budget.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -16,13 +16,15 @@ build="$here/build"
 out="$here/screenshots"
 jobs=6
 sizes="540x960 720x1560 1280x720"
-while getopts "b:o:j:s:h" opt; do
+only="*"
+while getopts "b:o:j:s:n:h" opt; do
   case "$opt" in
     b) build="$OPTARG" ;;
     o) out="$OPTARG" ;;
     j) jobs="$OPTARG" ;;
     s) sizes="$OPTARG" ;;
-    *) sed -n '2,11p' "$0"; exit 2 ;;
+    n) only="$OPTARG" ;;
+    *) sed -n '2,12p' "$0"; exit 2 ;;
   esac
 done
 quorb="$build/quorb"
@@ -37,7 +39,7 @@ shots=(
   "menu-Classic|--frames 30 @Classic"
   "NewOrder-L1-early|--mode NewOrder --level 1 --frames 150 --seed 1"
   "NewOrder-L1-play|--mode NewOrder --level 1 --frames 900 --seed 1 --autoplay"
-  "NewOrder-L7-late|--mode NewOrder --level 7 --frames 2400 --seed 3"
+  "NewOrder-L7-late|--mode NewOrder --level 7 --frames 1500 --seed 3"
   "Classic-L1-early|--mode Classic --level 1 --frames 150 --seed 1"
   "Classic-L1-play|--mode Classic --level 1 --frames 900 --seed 1 --autoplay"
   "Classic-L7-late|--mode Classic --level 7 --frames 2400 --seed 3"
@@ -73,11 +75,19 @@ export quorb out work
 
 list="$work/list"
 for size in $sizes; do
-  for s in "${shots[@]}"; do printf '%s\t%s\t%s\n' "${s%%|*}" "${s#*|}" "$size"; done
+  for s in "${shots[@]}"; do
+    # shellcheck disable=SC2053
+    [[ "${s%%|*}" == $only ]] && printf '%s\t%s\t%s\n' "${s%%|*}" "${s#*|}" "$size"
+  done
 done >"$list"
 status=0
 tr '\n' '\0' <"$list" | xargs -0 -P "$jobs" -I{} bash -c 'IFS=$'"'"'\t'"'"' read -r n a z <<<"$1"; run_one "$n" "$a" "$z"' _ {} ||
   status=1
-cat "$work"/*/time 2>/dev/null | sort >"$out/frame-times.txt" || true
+if [[ "$only" == "*" ]]; then times=">"; else times=">>"; fi
+if [[ "$times" == ">" ]]; then
+  cat "$work"/*/time 2>/dev/null | sort >"$out/frame-times.txt" || true
+else
+  cat "$work"/*/time 2>/dev/null | sort >>"$out/frame-times.txt" || true
+fi
 echo "screenshots: $(ls "$out"/*.png 2>/dev/null | wc -l) pictures in $out"
 exit $status

@@ -37,7 +37,7 @@ namespace {
 // had: software GL pays per triangle.
 constexpr int kTubeSides = 8;
 constexpr float kTubeRingSpacing = 0.5f;
-constexpr float kRimRadius = 0.46f;
+constexpr float kRimRadius = 0.4f;
 const Color kBedColor{0.2f, 0.23f, 0.32f, 1};
 const Color kRimColor{0.62f, 0.66f, 0.76f, 1};
 const Color kHoleColor{0.01f, 0.01f, 0.02f, 1};
@@ -68,7 +68,7 @@ platform::MeshRenderer* Mesh(GameObject& o, platform::BuiltinMesh mesh, Material
   return r;
 }
 
-void Tube(GameObject& o, float radius, Color color, const char* material, float gloss) {
+void Tube(GameObject& o, float radius, Color color, const char* material, float gloss, bool lit) {
   auto* tube = o.AddComponent<platform::TubeMesh>();
   tube->radius = radius;
   tube->color = color;
@@ -77,15 +77,17 @@ void Tube(GameObject& o, float radius, Color color, const char* material, float 
   tube->materialName = material;
   auto* look = o.AddComponent<platform::MeshRenderer>();
   look->SetMesh(&tube->mesh());
-  Material* m = SharedLook(material, color, Material::Shader::Lit, gloss);
+  Material* m = SharedLook(material, color, lit ? Material::Shader::Lit : Material::Shader::Unlit, gloss);
   m->cullMode = Material::CullMode::Front;
   look->SetSharedMaterial(m);
 }
 
 void BuildGroove(GameObject& root) {
-  Tube(root, PlayLooks::GROOVE_RADIUS, kBedColor, "TrackGroove", 0.9f);
+  Tube(root, PlayLooks::GROOVE_RADIUS, kBedColor, "TrackGroove", 0.9f, true);
   GameObject* rim = Child(root, "TrackRim");
-  Tube(*rim, kRimRadius, kRimColor, "TrackRim", 0.6f);
+  // The edge is a flat colour: only its thin outer band shows, and unlit it costs a software
+  // rasteriser far less per pixel.
+  Tube(*rim, kRimRadius, kRimColor, "TrackRim", 0.6f, false);
 }
 
 // The hole the chain comes out of: a black mouth with a bright lip, turned to the viewer.

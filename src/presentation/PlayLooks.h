@@ -21,7 +21,7 @@ class PlayLooks {
  public:
   // The burst of a removed ball of that colour (the ball table's "explosionTemplate").
   static std::string BurstTemplate(std::string_view colourName);
-  static constexpr float GROOVE_RADIUS = 0.34f;  // world units; a ball's radius is 0.3
+  static constexpr float GROOVE_RADIUS = 0.33f;  // world units; a ball's radius is 0.3
 
   static void Register(platform::TemplateRegistry& templates);
   static void RegisterBallLooks(platform::TemplateRegistry& templates, const BallColoredComponentsList& table);
