@@ -73,7 +73,7 @@ void BallOnLineColorizer::OnTriggerStay(platform::Collider&) {
     const bool before = PercentOf(ball) < GatePercent();
     if (before == wasBefore) continue;
     tryToColorize(ball);
-    auto it = std::find_if(_balls.begin(), _balls.end(), [&handle](const auto& e) { return e.first == handle; });
+    auto it = std::find_if(_balls.begin(), _balls.end(), [&ballHandle = handle](const auto& e) { return e.first == ballHandle; });
     if (it != _balls.end()) it->second = !it->second;
   }
 }
