@@ -8,6 +8,8 @@
 #include "bonuses/LaserBonusProjectile.h"
 #include "core/Ball.h"
 #include "core/GameManager.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Key.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
@@ -60,11 +62,13 @@ void AutoPlayer::Update() {
       if (loaded != BonusType::None) {
         current = BestForBonus(loaded);
       } else {
+        CollectCandidates();
         current = Best(shooter->ballConfig().ballColor);
         const Choice next = Best(shooter->nextBallConfig().ballColor);
         if (next.score >= 2 && next.score > current.score + 0.5f &&
             shooter->nextBallConfig().ballType == BallType::Common) {
-          shooter->SwitchBalls();
+          // Space swaps the balls in the next frame's input phase, before the press below lands.
+          PressSwapKey(true);
           current = next;
         }
       }
@@ -82,6 +86,7 @@ void AutoPlayer::Update() {
       nextShotTime = now + shotPause;
       return;
     case Step::Pressed:
+      if (swapKeyDown) PressSwapKey(false);
       ui->InjectPointer(platform::PointerKind::Move, target);
       step = Step::Dragged;
       return;
@@ -94,12 +99,22 @@ void AutoPlayer::Update() {
   }
 }
 
-// The best aim for a ball of `color`: at every chain ball in reach, scored by what the shot
-// would strike first.
-AutoPlayer::Choice AutoPlayer::Best(BallColor color) const {
-  Choice best;
+// The bot swaps as a person at a keyboard does, so that a recording of its run holds every
+// swap as an input. Without an input system (nothing would read the key) it swaps directly.
+void AutoPlayer::PressSwapKey(bool down) {
+  swapKeyDown = down;
+  if (platform::InputSystem* input = platform::InputSystem::Current()) {
+    input->QueueControl({platform::InputDevice::Keyboard, static_cast<std::uint16_t>(platform::Key::Space)},
+                        {down ? 1.0f : 0.0f, 0});
+  } else if (down && ActionShoot::instance) {
+    ActionShoot::instance->SwitchBalls();
+  }
+}
+
+void AutoPlayer::CollectCandidates() {
+  candidates.clear();
   const GameManager* gm = GameManager::Instance;
-  if (!gm) return best;
+  if (!gm) return;
   for (const auto& track : gm->tracks()) {
     for (const Ball* ball : track->ballsDictionaries) {
       if (ball->position() <= 0) continue;  // not on the track yet
@@ -107,9 +122,18 @@ AutoPlayer::Choice AutoPlayer::Best(BallColor color) const {
       const Vec3 aim{p.x, p.y, 0};
       const Ball* struck = Struck(aim);
       if (!struck || struck->ballConfig().ballType != BallType::Common) continue;
-      const float score = Score(struck, color);
-      if (score > best.score) best = Choice{aim, score};
+      candidates.push_back({aim, struck});
     }
+  }
+}
+
+// The best aim for a ball of `color` among the candidates, scored by what the shot would strike
+// first.
+AutoPlayer::Choice AutoPlayer::Best(BallColor color) const {
+  Choice best;
+  for (const Candidate& c : candidates) {
+    const float score = Score(c.struck, color);
+    if (score > best.score) best = Choice{c.aim, score};
   }
   return best;
 }

@@ -10,6 +10,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Screen.h"
+#include "platform/window/SdlLibrary.h"
 
 namespace quorb::platform {
 namespace {
@@ -35,8 +36,8 @@ InputSystem::InputSystem(Engine& e) : engine(&e), previous(gCurrent) {
 
 InputSystem::~InputSystem() {
   for (InputActionMap* m : maps) m->SystemGone();
-  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
-    for (void* c : controllers) SDL_GameControllerClose(static_cast<SDL_GameController*>(c));
+  if (const SdlLibrary* sdl = SdlLibrary::IfLoaded(); sdl && sdl->WasInit(SDL_INIT_GAMECONTROLLER))
+    for (void* c : controllers) sdl->GameControllerClose(static_cast<SDL_GameController*>(c));
   engine->RemoveSystem(this);
   if (gCurrent == this) gCurrent = previous;
 }
@@ -82,7 +83,12 @@ void InputSystem::QueueControl(InputControl control, Vec2 value, bool additive) 
   p.control = control;
   p.value = value;
   p.additive = additive;
+  Queue(p);
+}
+
+void InputSystem::Queue(const Pending& p) {
   queue.push_back(p);
+  onInputQueued.Raise(p);
 }
 
 InputSystem::Edge* InputSystem::EdgeOf(InputControl c) {
@@ -266,7 +272,7 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
       p.finger = slot;
       p.value = {e.tfinger.x * width, (1.0f - e.tfinger.y) * height};
       p.delta = {e.tfinger.dx * width, -e.tfinger.dy * height};
-      queue.push_back(p);
+      Queue(p);
       if (e.type == SDL_FINGERUP) fingerSlots.Release(slot);
       return;
     }
@@ -291,18 +297,18 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
     }
     case SDL_CONTROLLERDEVICEADDED:
       // Opening needs SDL's controller subsystem; synthetic events in tests come without it.
-      if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
-        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+      if (const SdlLibrary* sdl = SdlLibrary::IfLoaded(); sdl && sdl->WasInit(SDL_INIT_GAMECONTROLLER)) {
+        if (SDL_GameController* c = sdl->GameControllerOpen(e.cdevice.which))
           controllers.push_back(c);
         else
-          Log::Warning(Format("input: game controller {0} could not be opened: {1}", e.cdevice.which, SDL_GetError()));
+          Log::Warning(Format("input: game controller {0} could not be opened: {1}", e.cdevice.which, sdl->GetError()));
       }
       return;
     case SDL_CONTROLLERDEVICEREMOVED:
-      if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
-        if (SDL_GameController* c = SDL_GameControllerFromInstanceID(e.cdevice.which)) {
+      if (const SdlLibrary* sdl = SdlLibrary::IfLoaded(); sdl && sdl->WasInit(SDL_INIT_GAMECONTROLLER))
+        if (SDL_GameController* c = sdl->GameControllerFromInstanceID(e.cdevice.which)) {
           controllers.erase(std::remove(controllers.begin(), controllers.end(), static_cast<void*>(c)), controllers.end());
-          SDL_GameControllerClose(c);
+          sdl->GameControllerClose(c);
         }
       return;
     default: return;
