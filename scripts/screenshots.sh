@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Writes the look's screenshot set into one folder: the menu of each mode, a level of each mode
-# early and late (level 1 at its intro and in play, level 7 with its chains near the head), the
-# level-complete and game-over popups, each at 540x960, 720x1560 (a tall phone) and 1280x720 (a
-# desktop window). -n takes only the shots whose name matches the pattern (a shell glob).
+# early and late (level 1 at its intro and in play; level 37, of the last chapter, with its chains
+# near the head), the level-complete and game-over popups, each at 540x960, 720x1560 (a tall
+# phone) and 1280x720 (a desktop window). -n takes only the shots whose name matches the pattern (a shell glob).
 #
 #   scripts/screenshots.sh [-b BUILD] [-o OUT] [-j JOBS] [-s SIZES] [-n NAME_PATTERN]
 #
@@ -39,12 +39,12 @@ shots=(
   "menu-Classic|--frames 30 @Classic"
   "NewOrder-L1-early|--mode NewOrder --level 1 --frames 150 --seed 1"
   "NewOrder-L1-play|--mode NewOrder --level 1 --frames 900 --seed 1 --autoplay"
-  "NewOrder-L7-late|--mode NewOrder --level 7 --frames 1500 --seed 3"
+  "NewOrder-L37-late|--mode NewOrder --level 37 --frames 5600 --seed 3"
   "Classic-L1-early|--mode Classic --level 1 --frames 150 --seed 1"
   "Classic-L1-play|--mode Classic --level 1 --frames 900 --seed 1 --autoplay"
-  "Classic-L7-late|--mode Classic --level 7 --frames 2400 --seed 3"
+  "Classic-L37-late|--mode Classic --level 37 --frames 1350 --seed 3"
   "popup-level-complete|--mode NewOrder --level 1 --frames 2300 --seed 1 --autoplay"
-  "popup-game-over|--mode NewOrder --level 1 --frames 3700 --seed 1"
+  "popup-game-over|--mode NewOrder --level 1 --frames 4300 --seed 1"
 )
 
 run_one() {
