@@ -15,10 +15,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "pool/PoolManager.h"
+#include "presentation/IntroGlow.h"
 #include "presentation/LevelAudioController.h"
+#include "presentation/PlayFeedback.h"
+#include "presentation/MenuBackground.h"
 #include "progress/ChapterManager.h"
 #include "progress/GameProgressManager.h"
 #include "presentation/FieldChestTemplates.h"
+#include "presentation/PlayLooks.h"
 #include "presentation/ShooterEffects.h"
 #include "presentation/TrackEffectTemplates.h"
 #include "rewards/RewardsSetup.h"
@@ -55,6 +59,9 @@ void GameScene::Register(platform::Engine& engine, GameSceneOptions options) {
   BonusesSetup::RegisterTemplates(engine.templates());
   InterceptorTemplates::Register(engine.templates());
   ScoringSetup::RegisterTemplates(engine.templates());
+  // The finished looks of the track over the plain ones.
+  PlayLooks::Register(engine.templates());
+  PlayFeedback::RegisterTemplates(engine.templates());
 }
 
 void GameScene::ShowContentError(platform::Engine& engine, std::string message) {
@@ -117,6 +124,8 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   chapters->SetActive(false);
   chapters->AddComponent<ChapterManager>()->ChapterBackgrounds = {picture};
   chapters->SetActive(true);
+  // The menu's picture of the chosen mode over the chapter's, while the menu shows.
+  background->AddComponent<MenuBackground>();
   GameObject::Create("GameProgressManager", &scene)->AddComponent<GameProgressManager>();
   // The answers to the play field's questions stand before anything that asks them.
   GameObject::Create("PlayFieldPorts", &scene)->AddComponent<PlayFieldPorts>();
@@ -144,6 +153,10 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   LevelHudSetup::Build(scene);
   platform::Canvas* screens = StateScreensSetup::Build(scene);
   GameObject::Create("LevelAudioController", &scene)->AddComponent<LevelAudioController>();
+  GameObject::Create("IntroGlow", &scene)->AddComponent<IntroGlow>();
+  PlayFeedback::Create();
+  // The balls' looks stand before the play field, which keeps looks already registered.
+  PlayLooks::RegisterBallLooks(platform::Engine::Current()->templates());
   // The play field loads the requested level at once, so everything that answers a load stands
   // before it, above all the screens' manager, which enters Loading (the statistics are saved
   // on that state).

@@ -189,6 +189,7 @@ void BuildSkip(RectTransform* root, GameObject* holder) {
 void BuildLoading(platform::Scene& scene) {
   platform::Canvas* canvas = platform::Canvas::Create(S::LOADING_CANVAS_NAME, &scene);
   canvas->sortingOrder = S::LOADING_SORTING_ORDER;
+  canvas->screenMatchMode = platform::ScreenMatchMode::Expand;
   RectTransform* root = canvas->rectTransform();
   RectTransform* cover = UiWidgets::Panel(S::LOADING_COVER, root, kCoverColor);
   UiWidgets::Caption("LoadingText", cover, kTextSize, {0, 0}, "loading", "Loading\u2026", S::TEXT_FONT_SIZE);
@@ -209,6 +210,9 @@ void BuildLoading(platform::Scene& scene) {
 platform::Canvas* StateScreensSetup::Build(platform::Scene& scene) {
   platform::Canvas* canvas = platform::Canvas::Create(CANVAS_NAME, &scene);
   canvas->sortingOrder = SORTING_ORDER;
+  // The whole 1080x1920 layout fits any window: a tall phone or a landscape desktop window cuts
+  // nothing of the menu or the panels.
+  canvas->screenMatchMode = platform::ScreenMatchMode::Expand;
   RectTransform* root = canvas->rectTransform();
   GameObject* holder = canvas->gameObject();
   BuildSkip(root, holder);
