@@ -8,6 +8,7 @@
 #include "ui/BuyBonusIngameController.h"
 #include "ui/MoneyUiHolderSimple.h"
 #include "ui/UIBuyBonusButton.h"
+#include "ui/UiSkin.h"
 #include "ui/UiWidgets.h"
 
 namespace quorb {
@@ -47,8 +48,7 @@ void BuyBonusPopupSetup::Build(RectTransform* root) {
   RectTransform* box = RectTransform::Create("Box", popup);
   box->SetSizeDelta({860, 1120});
   box->SetAnchoredPosition({0, -30});
-  box->gameObject()->AddComponent<platform::Image>()->sprite = kPanelSprite;
-  box->gameObject()->GetComponent<platform::Image>()->color = kBoxColor;
+  UiSkin::StyleCard(*box->gameObject()->AddComponent<platform::Image>());
 
   platform::Text* name = UiWidgets::Caption("Name", popup, {800, 120}, {0, 400}, "bonus_rewind_name", "Rewind", 80);
   name->color = Color{1.0f, 0.86f, 0.45f, 1};

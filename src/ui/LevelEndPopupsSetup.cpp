@@ -12,6 +12,7 @@
 #include "ui/CompletePopup.h"
 #include "ui/MoneyUiHolderSimple.h"
 #include "ui/OutOfTimePopUpController.h"
+#include "ui/UiSkin.h"
 #include "ui/UiWidgets.h"
 
 namespace quorb {
@@ -85,7 +86,7 @@ RectTransform* LevelEndPopupsSetup::BuildComplete(const char* name, RectTransfor
   content->Stretch();
   popup->root = content->gameObject();
   RectTransform* box = Rect("Box", content, {900, 1020}, {0, 110});
-  Picture(box, kPanelSprite, kBoxColor);
+  UiSkin::StyleCard(*Picture(box, nullptr, Color::White()));
   UiWidgets::Caption("Title", content, {1000, 160}, {0, 520}, "level_complete", "Level complete!", 96)->color = kTitleColor;
   UiWidgets::Caption("ScoreCaption", content, {900, 80}, {0, 390}, "score", "Score", 48);
   popup->textScoreNum = UiWidgets::Caption("ScoreNumber", content, {900, 110}, {0, 310}, "", "0", 88);
@@ -151,7 +152,7 @@ RectTransform* LevelEndPopupsSetup::BuildSecondChance(RectTransform* root) {
   popup->gameObject()->SetActive(true);
   offer->popupPanel = popup->gameObject();
   RectTransform* box = Rect("Box", popup, {900, 1150}, {0, 20});
-  Picture(box, kPanelSprite, kBoxColor);
+  UiSkin::StyleCard(*Picture(box, nullptr, Color::White()));
   UiWidgets::Caption("Title", popup, {1000, 160}, {0, 490}, "second_chance_title", "Last chance!", 96)->color = kTitleColor;
   Wrapped("Description", popup, {780, 200}, {0, 330}, "second_chance_desc",
           "The balls have reached the end! Push every chain back and keep playing?", 46);

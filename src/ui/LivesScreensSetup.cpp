@@ -20,6 +20,7 @@
 #include "ui/UIMoreLifesButton.h"
 #include "ui/UIShowPanelButton.h"
 #include "ui/UiInfinityLifesCooldown.h"
+#include "ui/UiSkin.h"
 #include "ui/UiWidgets.h"
 
 namespace quorb {
@@ -68,18 +69,19 @@ platform::Text* TextIn(RectTransform* rt, const char* text, float size, Color co
   return t;
 }
 
-// A gold coin: a ring with a "G"; the counters' flying icons and the gold sign share it.
-void Coin(RectTransform* rt) {
-  auto* ring = rt->gameObject()->AddComponent<Image>();
-  ring->sprite = kRingSprite;
-  ring->color = kGold;
-  ring->raycastTarget = false;
-  RectTransform* letter = RectTransform::Create("G", rt);
-  letter->Stretch();
-  TextIn(letter, "G", 40, kGold);
+// The skin's icons: the counters' flying coins and hearts and every gold and lives sign share
+// them, so the gold and lives read the same on every screen.
+void Icon(RectTransform* rt, const char* sprite) {
+  auto* image = rt->gameObject()->AddComponent<Image>();
+  image->sprite = sprite;
+  image->color = Color::White();
+  image->raycastTarget = false;
 }
 
-void Heart(RectTransform* rt, float size) { TextIn(rt, kHeart, size, kHeartColor); }
+void Coin(RectTransform* rt) { Icon(rt, UiSkin::ICON_COIN); }
+
+// `size` is the glyph's size the sign once had; the icon fills its rect instead.
+void Heart(RectTransform* rt, float /*size*/) { Icon(rt, UiSkin::ICON_LIFE); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "ui/LeaderboardScreen.h"
 #include "ui/UIButtonShowLeaderboard.h"
 #include "ui/LivesScreensSetup.h"
+#include "ui/UiSkin.h"
 #include "ui/UiWidgets.h"
 
 namespace quorb {
@@ -115,7 +116,7 @@ void BuildRatingPrompt(RectTransform* root, const std::string& storePage) {
   RectTransform* panel = UiWidgets::Panel(ServicesScreensSetup::RATING_PANEL, holderRect, UiWidgets::DIM_COLOR);
   RectTransform* box = RectTransform::Create("RatingBox", panel);
   box->SetSizeDelta(kRatingBoxSize);
-  box->gameObject()->AddComponent<platform::Image>()->color = kBoxColor;
+  UiSkin::StyleCard(*box->gameObject()->AddComponent<platform::Image>());
 
   RectTransform* first = RectTransform::Create("FirstPanel", box);
   first->Stretch();
