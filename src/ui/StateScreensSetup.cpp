@@ -22,12 +22,15 @@
 #include "screens/UIManager.h"
 #include "ui/BonusHudSetup.h"
 #include "ui/BonusPickerPlacement.h"
+#include "ui/CanvasLift.h"
 #include "ui/GameModeScreenSetup.h"
 #include "ui/LevelEndPopupsSetup.h"
 #include "ui/LevelHudSetup.h"
 #include "ui/HomeChestsSetup.h"
 #include "ui/LevelNumberText.h"
+#include "ui/LiftCanvasWhileShown.h"
 #include "ui/LivesScreensSetup.h"
+#include "ui/ServicesScreensSetup.h"
 #include "ui/UIButtonShowGameModeSelectScreen.h"
 #include "ui/LevelResultText.h"
 #include "ui/LivesText.h"
@@ -232,6 +235,11 @@ platform::Canvas* StateScreensSetup::Build(platform::Scene& scene) {
     small->gameObject()->transform()->SetAsLastSibling();
   // The small panels close with every change of state, as the screen that opened them goes.
   for (RectTransform* small : {outOfLifes, storedLives, settings, modes}) ShowIn(holder, small->gameObject(), {});
+  // Shown, they cover the services' corner bar as well.
+  auto* lift = holder->AddComponent<CanvasLift>();
+  lift->liftedOrder = ServicesScreensSetup::SORTING_ORDER + 1;
+  for (RectTransform* small : {outOfLifes, storedLives, settings, modes})
+    small->gameObject()->AddComponent<LiftCanvasWhileShown>()->lift = lift;
   BuildLoading(scene);
   holder->AddComponent<UIPauseInput>();
   return canvas;
