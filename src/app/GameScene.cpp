@@ -2,6 +2,7 @@
 
 #include "app/PlayFieldPorts.h"
 #include "bonuses/BonusesSetup.h"
+#include "bonuses/special/SpecialBallsSetup.h"
 #include "core/PlayFieldSetup.h"
 #include "platform/log/Log.h"
 #include "platform/math/Quat.h"
@@ -49,6 +50,7 @@ void GameScene::Register(platform::Engine& engine, GameSceneOptions options) {
   PlayFieldSetup::RegisterTemplates(engine);
   ShooterSetup::RegisterTemplates(engine.templates());
   BonusesSetup::RegisterTemplates(engine.templates());
+  SpecialBallsSetup::RegisterTemplates(engine.templates());
   InterceptorTemplates::Register(engine.templates());
   ScoringSetup::RegisterTemplates(engine.templates());
 }
@@ -131,6 +133,7 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   ShooterSetup::Build(scene);
   // The bonuses register the bonus balls' looks and puffs that the play field's table names.
   BonusesSetup::Build(scene);
+  SpecialBallsSetup::Build(scene);
   TieShootSurfaceToPlay(scene);
   // The level's own screen lies over the shooting surface, the screens of the states over both.
   LevelHudSetup::Build(scene);

@@ -20,6 +20,7 @@ void PlayFieldPorts::Awake() {
   fadersRegistration.Begin(faders);
   bonusesRegistration.Begin(bonuses);
   gatesRegistration.Begin(gates);
+  specialBallsRegistration.Begin(specialBalls);
 }
 
 void PlayFieldPorts::OnDestroy() {
@@ -32,6 +33,7 @@ void PlayFieldPorts::OnDestroy() {
   fadersRegistration.End();
   bonusesRegistration.End();
   gatesRegistration.End();
+  specialBallsRegistration.End();
 }
 
 int PlayFieldPorts::GunAnswer::ShootCount() const { return ActionShoot::ShootCount; }

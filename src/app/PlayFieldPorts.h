@@ -4,9 +4,11 @@
 // skip.
 // The score manager answers for the level's score, the chests for the souls in flight and the
 // chests to open, the effects make the faders of the play field's templates, the bonus manager
-// answers for used and freed bonuses, and the bonus effects bind the colour gates. Each answer
+// answers for used and freed bonuses, the bonus effects bind the colour gates, and the special
+// balls answer for themselves. Each answer
 // ends with this component, so a scene built again (or a test's scene) starts from the neutral
 // answers.
+#include "bonuses/special/SpecialBallsLinkAnswer.h"
 #include "core/ports/FieldBonuses.h"
 #include "core/ports/LevelInPlay.h"
 #include "core/ports/LevelScore.h"
@@ -81,6 +83,7 @@ class PlayFieldPorts : public platform::Component {
   FadeColorFaders faders;
   BonusesAnswer bonuses;
   GatesAnswer gates;
+  SpecialBallsLinkAnswer specialBalls;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
   platform::Port<LevelScore>::Registration scoreRegistration;
@@ -90,6 +93,7 @@ class PlayFieldPorts : public platform::Component {
   platform::Port<EffectFaders>::Registration fadersRegistration;
   platform::Port<FieldBonuses>::Registration bonusesRegistration;
   platform::Port<ColorGateBinder>::Registration gatesRegistration;
+  platform::Port<SpecialBallLink>::Registration specialBallsRegistration;
 };
 
 }  // namespace quorb
