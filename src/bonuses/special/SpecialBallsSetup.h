@@ -40,7 +40,7 @@ class SpecialBallsSetup {
   static constexpr const char* DARK_ENERGY_TELEPORT = "DarkEnergyTeleport";
   static constexpr const char* POTION_BURST = "PotionBurst";
 
-  static constexpr int POTION_PORTIONS = 3;  // neighbouring matches of its colour that fill a flask
+  static constexpr int POTION_PORTIONS = 2;  // neighbouring matches of its colour that fill a flask
   static constexpr int POTION_CRACKS = 3;    // crack overlays on a full flask
 
   // The liquid of each ball colour: top, bottom and foam.
