@@ -45,6 +45,8 @@ constexpr float kSpecialBallBonus = 1.0f;  // and one that sets off a special ba
 // Gum spreads and a flask stays until it bursts: going for them is worth more still.
 constexpr float kStayingSpecialBonus = 2.5f;
 
+bool MustGo(SpecialBallType kind) { return kind == SpecialBallType::BubbleGum || kind == SpecialBallType::Potion; }
+
 // What a match of `color` next to special ball `b` is worth: a flask only fills with its own
 // colour, and cracks from any once full.
 float SpecialBonus(const Ball* b, BallColor color) {
@@ -127,8 +129,12 @@ AutoPlayer::Choice AutoPlayer::Best(BallColor color) const {
       const Vec3 aim{p.x, p.y, 0};
       const Ball* struck = Struck(aim);
       if (!struck) continue;
-      const BallType type = struck->ballConfig().ballType;
-      if (type != BallType::Common && type != BallType::Special) continue;
+      // A shot at a special ball lands on one side of it or the other: worth it only for the
+      // kinds that must go (a gum ball, a flask).
+      const BallConfig& struckConfig = struck->ballConfig();
+      if (struckConfig.ballType != BallType::Common &&
+          !(struckConfig.ballType == BallType::Special && MustGo(struckConfig.specialBallType)))
+        continue;
       const float score = Score(struck, color);
       if (score > best.score) best = Choice{aim, score};
     }
