@@ -68,7 +68,8 @@ void GrowingLineBall::HideStrand() {
   slimeConnector->transform()->SetLocalScale({0, 0, 1});
 }
 
-void GrowingLineBall::Update() {
+void GrowingLineBall::LateUpdate() {
+  SpecialBall::LateUpdate();
   if (!IsAlive() || !slimeConnector) return;
   Ball* n = StrandTarget();
   if (n && !_connected) {

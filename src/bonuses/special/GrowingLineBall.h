@@ -35,7 +35,7 @@ class GrowingLineBall : public SpecialBall {
   void OnSpecialBallInitialized() override;
   void OnSpecialBallNormalTriggered(bool fromBonusBall, BallColor ballColor) override;
   void RemoveSpecialBallQuietly() override;
-  void Update() override;
+  void LateUpdate() override;
 
  private:
   void OnPulse();

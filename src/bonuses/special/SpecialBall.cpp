@@ -36,6 +36,10 @@ void SpecialBall::InitializeSpecialBall(SpecialBallsController* owner) {
   OnSpecialBallInitialized();
 }
 
+void SpecialBall::LateUpdate() {
+  if (keepUpright && _alive) transform()->SetRotation(Quat::Identity());
+}
+
 void SpecialBall::OnSpecialBallNormalTriggered(bool /*fromBonusBall*/, BallColor /*ballColor*/) { ShowExplosion(); }
 
 void SpecialBall::ShowExplosion() const {

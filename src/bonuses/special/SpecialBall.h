@@ -21,6 +21,9 @@ class SpecialBall : public platform::Component {
   // The play field counts colorForCheck among the colours on the field, so the gun keeps
   // offering it.
   bool needAddColorToAvaliable = false;
+  // The look stands upright on the screen whichever way its ball's track runs (a flask's cork
+  // on top, slime dripping down).
+  bool keepUpright = true;
 
   SpecialBallsController* specialBallController() const;
   BallColor colorForCheck() const { return _colorForCheck; }
@@ -29,6 +32,8 @@ class SpecialBall : public platform::Component {
   bool IsAlive() const { return _alive; }
 
   void InitializeSpecialBall(SpecialBallsController* owner);
+
+  void LateUpdate() override;
 
   virtual void OnSpecialBallInitialized() {}
   // The base shows the explosion effect; the kinds call it first and then act.

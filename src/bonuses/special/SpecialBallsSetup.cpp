@@ -32,12 +32,12 @@ namespace {
 
 constexpr int kSpecialBallPoolCount = 12;  // of each kind on the field at once, with room to spare
 
-const Color kSlime{0.42f, 0.95f, 0.25f, 0.5f};
+const Color kSlime{0.42f, 0.95f, 0.25f, 0.42f};
 const Color kSlimeGlow{0.08f, 0.3f, 0.04f, 1};
-const Color kDarkShell{0.2f, 0.02f, 0.32f, 0.55f};
+const Color kDarkShell{0.16f, 0.0f, 0.28f, 0.62f};
 const Color kDarkGlow{0.5f, 0.12f, 0.95f, 1};
-const Color kGum{1.0f, 0.42f, 0.72f, 1};
-const Color kGumGlow{0.28f, 0.06f, 0.16f, 1};
+const Color kGum{1.0f, 0.62f, 0.83f, 1};
+const Color kGumGlow{0.3f, 0.12f, 0.22f, 1};
 const Color kGlass{0.8f, 0.92f, 1.0f, 0.28f};
 const Color kCork{0.55f, 0.36f, 0.2f, 1};
 
@@ -183,7 +183,7 @@ void SpecialBallsSetup::RegisterTemplates(platform::TemplateRegistry& templates)
     potion->ballCracksBeforeDestroy = 2;
     // Full at the top of the flask, a finger's depth when nothing is added.
     potion->minFillValue = 0.95f;
-    potion->maxFillValue = 0.22f;
+    potion->maxFillValue = 0.3f;
     potion->needAddColorToAvaliable = true;
     potion->explosionTemplate = POTION_BURST;
   });
