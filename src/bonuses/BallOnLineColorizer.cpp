@@ -67,7 +67,10 @@ void BallOnLineColorizer::OnTriggerStay(platform::Collider&) {
   // Called once per staying collider: every call looks at every ball, as a crossing may be
   // seen first through another ball's call.
   ballsCopy = _balls;
-  for (const auto& [handle, wasBefore] : ballsCopy) {
+  for (const auto& entry : ballsCopy) {
+    // Named, not a structured binding: clang 14 cannot capture a binding in the search below.
+    const auto& handle = entry.first;
+    const bool wasBefore = entry.second;
     Ball* ball = handle.Get();
     if (!ball) continue;
     const bool before = PercentOf(ball) < GatePercent();
