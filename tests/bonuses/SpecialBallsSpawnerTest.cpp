@@ -102,6 +102,11 @@ TEST_F(SpecialBallsSpawnerTest, RunsBeginAtTheirShareOfTheSpawnAndFollowTheBallT
     }
   }
   EXPECT_EQ(runs, 3);
+
+  // The count is the level's: the next level starts from none.
+  ASSERT_TRUE(LoadLevel(20, {{"controller", SpecialBallsSetup::SLIME_SPAWNER}, {"parts", 0}}));
+  ASSERT_TRUE(s().RunUntil([] { return GameManager::currGameState() == GameState::LevelStarting; }));
+  EXPECT_EQ(SpecialBallsCounter::Appeared(K::Slime), 0);
 }
 
 TEST_F(SpecialBallsSpawnerTest, RejectedParametersMakeNoSpecialBalls) {
