@@ -45,7 +45,9 @@ TEST(SpecialBallsSpawnerChunk, SplitsTheCountIntoRunsOfOneToFive) {
         ++lengths[n];
       }
     }
-    if (c.total == 10 && c.parts == 3) EXPECT_EQ(lengths.size(), 5u) << "every length from 1 to 5 comes up";
+    if (c.total == 10 && c.parts == 3) {
+      EXPECT_EQ(lengths.size(), 5u) << "every length from 1 to 5 comes up";
+    }
   }
 }
 

@@ -195,13 +195,18 @@ TEST_F(SpecialBallsTest, EachBonusOnASpecialBall) {
     const std::vector<Ball*> balls = sb.Lay({{C::Blue}, {C::Yellow, c.kind}, {C::Green}}, 20.6);
     Ball* special = balls[1];
     PotionBall* potion = c.kind == K::Potion ? dynamic_cast<PotionBall*>(SpecialBallScenario::SpecialOf(special)) : nullptr;
-    if (c.fullFlask) ASSERT_NE(Fill(special), nullptr);
+    if (c.fullFlask) {
+      ASSERT_NE(Fill(special), nullptr);
+    }
     const int portions = potion ? potion->colorAdded() : 0;
     Fire(c.bonus);
     EXPECT_EQ(OutcomeOf(special), c.outcome) << Name(c.outcome);
-    if (potion && c.outcome == Outcome::StaysSpecial && !c.fullFlask)
+    if (potion && c.outcome == Outcome::StaysSpecial && !c.fullFlask) {
       EXPECT_EQ(potion->colorAdded(), portions + 1) << "a bonus hit counts as a portion of any colour";
-    if (c.outcome == Outcome::TurnsPlain) EXPECT_EQ(special->ballConfig().ballColor, C::Yellow);
+    }
+    if (c.outcome == Outcome::TurnsPlain) {
+      EXPECT_EQ(special->ballConfig().ballColor, C::Yellow);
+    }
   }
 }
 
@@ -272,8 +277,9 @@ TEST_F(SpecialBallsTest, TwoKindsSideBySide) {
     sb.CheckAround(interest);
     EXPECT_EQ(OutcomeOf(ahead), c.aheadOutcome) << Name(c.aheadOutcome);
     EXPECT_EQ(OutcomeOf(behind), c.behindOutcome) << Name(c.behindOutcome);
-    if (c.behind == K::Potion)
+    if (c.behind == K::Potion) {
       EXPECT_EQ(dynamic_cast<PotionBall*>(SpecialBallScenario::SpecialOf(behind))->colorAdded(), 1);
+    }
   }
 }
 
