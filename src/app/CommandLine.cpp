@@ -27,7 +27,9 @@ const char* CommandLine::Usage() {
          "  --fullscreen          open the window full screen\n"
          "  --mode M              game mode: NewOrder or Classic\n"
          "  --level N             start this level of the mode\n"
-         "  --autoplay            let the built-in player play\n"
+         "  --autoplay, --bot     let the built-in player play\n"
+         "  --open-chest C        open the home screen's star or level chest at start (C: star or\n"
+         "                        level), when it can be opened\n"
          "  --seed S              seed of the random source (repeatable runs)\n"
          "  --data-dir DIR        where progress, settings and the log are kept\n"
          "                        (default $XDG_DATA_HOME/quorb, else ~/.local/share/quorb)\n"
@@ -56,7 +58,7 @@ bool CommandLine::Parse(int argc, char** argv, std::string* error) {
       help = true;
     } else if (arg == "--headless") {
       headless = true;
-    } else if (arg == "--autoplay") {
+    } else if (arg == "--autoplay" || arg == "--bot") {
       autoplay = true;
     } else if (arg == "--fullscreen") {
       fullscreen = true;
@@ -79,6 +81,11 @@ bool CommandLine::Parse(int argc, char** argv, std::string* error) {
       const char* v = value("--level");
       if (!v) return false;
       if (!ParseNumber(v, level) || level < 1) return bad("--level", v);
+    } else if (arg == "--open-chest") {
+      const char* v = value("--open-chest");
+      if (!v) return false;
+      if (std::strcmp(v, "star") != 0 && std::strcmp(v, "level") != 0) return bad("--open-chest", v);
+      openChest = v;
     } else if (arg == "--data-dir") {
       const char* v = value("--data-dir");
       if (!v) return false;

@@ -16,6 +16,7 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;
   std::string mode;               // NewOrder or Classic; empty = the saved choice
   int level = 0;                  // 0 = the saved current level
+  std::string openChest;          // star or level: open that reward chest of the home screen at start
   std::string dataDir;
   std::string assetsDir;
   std::string screenshot;         // PNG path

@@ -34,6 +34,7 @@
 #include "ui/BonusHudSetup.h"
 #include "ui/ContentErrorScreen.h"
 #include "ui/LevelHudSetup.h"
+#include "ui/OpenChestOnStart.h"
 #include "ui/PlayAreaFraming.h"
 #include "ui/StateScreensSetup.h"
 
@@ -148,6 +149,9 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   // stand after that frame's step.
   if (AutoPlayer::enabledForRun) GameObject::Create("AutoPlayer", &scene)->AddComponent<AutoPlayer>();
   // The menu's own play button, the first start button of the screens.
+  if (!options.openChest.empty())
+    GameObject::Create("OpenChestOnStart", &scene)->AddComponent<OpenChestOnStart>()->levelChest =
+        options.openChest == "level";
   if (options.pressPlay)
     if (auto* play = screens->gameObject()->GetComponentInChildren<UIStartButton>(true)) play->StartLevel();
 }

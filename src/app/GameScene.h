@@ -13,6 +13,9 @@ struct GameSceneOptions {
   // Press the menu's play button as soon as the scene stands (a run that names its level, or
   // lets the built-in player play): the current level of the chosen mode starts.
   bool pressPlay = false;
+  // Open this reward chest of the home screen ("star" or "level") on the first frame, as its
+  // button would; empty: none.
+  std::string openChest;
 };
 
 // The two scenes of a run: a small start scene that hands over to the game scene, which holds

@@ -157,9 +157,9 @@ std::optional<std::string> StartGame(platform::Engine& engine, const CommandLine
     if (cmd.level > 0) levels->SetCurrentLevel(cmd.level);
   }
   // The templates are registered first: the checks look the level's names up among them.
-  GameScene::Register(engine, GameSceneOptions{PressesPlay(cmd)});
+  GameScene::Register(engine, GameSceneOptions{PressesPlay(cmd), cmd.openChest});
   std::optional<std::string> refusal = StartLevelRefusal(cmd);
-  if (refusal) GameScene::Register(engine, GameSceneOptions{false});
+  if (refusal) GameScene::Register(engine, GameSceneOptions{false, cmd.openChest});
   engine.LoadScene(GameScene::START_SCENE);
   return refusal;
 }

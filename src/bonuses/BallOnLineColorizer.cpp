@@ -67,16 +67,13 @@ void BallOnLineColorizer::OnTriggerStay(platform::Collider&) {
   // Called once per staying collider: every call looks at every ball, as a crossing may be
   // seen first through another ball's call.
   ballsCopy = _balls;
-  for (const auto& entry : ballsCopy) {
-    // Named, not a structured binding: clang 14 cannot capture a binding in the search below.
-    const auto& handle = entry.first;
-    const bool wasBefore = entry.second;
+  for (const auto& [handle, wasBefore] : ballsCopy) {
     Ball* ball = handle.Get();
     if (!ball) continue;
     const bool before = PercentOf(ball) < GatePercent();
     if (before == wasBefore) continue;
     tryToColorize(ball);
-    auto it = std::find_if(_balls.begin(), _balls.end(), [&handle](const auto& e) { return e.first == handle; });
+    auto it = std::find_if(_balls.begin(), _balls.end(), [&ballHandle = handle](const auto& e) { return e.first == ballHandle; });
     if (it != _balls.end()) it->second = !it->second;
   }
 }

@@ -31,6 +31,13 @@ void GameStatisticsManager::AddStatisticValue(StatisticValue statisticValue, std
   if (forceSave) GameDataStorageManager::Save();
 }
 
+void GameStatisticsManager::SetStatisticValue(StatisticValue statisticValue, std::int32_t value, bool forceSave) {
+  auto [it, added] = Statistics.try_emplace(std::string(NameOf(statisticValue)), value);
+  const bool changed = added || it->second != value;
+  it->second = value;
+  if (forceSave && changed) GameDataStorageManager::Save();
+}
+
 std::int32_t GameStatisticsManager::GetStatisticValue(StatisticValue statisticValue) const {
   const auto it = Statistics.find(std::string(NameOf(statisticValue)));
   return it == Statistics.end() ? 0 : it->second;
@@ -43,6 +50,8 @@ void GameStatisticsManager::OnGameStateChanged(GameState, GameState current) {
 std::string_view GameStatisticsManager::NameOf(StatisticValue statisticValue) {
   switch (statisticValue) {
     case StatisticValue::Session: return "Session";
+    case StatisticValue::LastWonLevelScore: return "LastWonLevelScore";
+    case StatisticValue::LastWonLevelStars: return "LastWonLevelStars";
   }
   return "";
 }

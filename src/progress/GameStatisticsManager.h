@@ -1,6 +1,8 @@
 #pragma once
-// Named counters kept across app runs in the saved record. The game counts one: app starts.
-// One lives for the run, made after the saved record is loaded.
+// Named counters kept across app runs in the saved record: app starts, and the score and stars
+// of the level won last (the record has no field of its own for them; the counters' map keeps
+// them in a form every version of the record reads). One lives for the run, made after the
+// saved record is loaded.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -15,7 +17,7 @@ namespace quorb {
 
 class GameStatisticsManager final : private SaveSource {
  public:
-  enum class StatisticValue : std::int32_t { Session = 0 };
+  enum class StatisticValue : std::int32_t { Session = 0, LastWonLevelScore = 1, LastWonLevelStars = 2 };
 
   // The live manager; nullptr while there is none.
   static inline GameStatisticsManager* Instance = nullptr;
@@ -35,6 +37,8 @@ class GameStatisticsManager final : private SaveSource {
   void OnDataLoaded();
   void AddStatisticValue(StatisticValue statisticValue, std::int32_t count, bool forceSave);
   std::int32_t GetStatisticValue(StatisticValue statisticValue) const;
+  // Sets the value (created if missing); `Save` only if `forceSave` and it changed.
+  void SetStatisticValue(StatisticValue statisticValue, std::int32_t value, bool forceSave);
   // The counters are saved on every change to Loading or to Menu.
   void OnGameStateChanged(GameState previous, GameState current);
 

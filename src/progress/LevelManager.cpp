@@ -12,6 +12,7 @@
 #include "platform/storage/EncryptedSettingsStore.h"
 #include "platform/storage/SettingsStore.h"
 #include "progress/GameDataStorageManager.h"
+#include "progress/GameStatisticsManager.h"
 #include "scoring/ScoreManager.h"
 
 namespace quorb {
@@ -179,6 +180,7 @@ void LevelManager::SetCurrentGameMode(GameMode mode) {
 
 void LevelManager::OnGameStateChanged(GameState, GameState next) {
   if (next != GameState::LevelComplete) return;
+  KeepWonLevelProgress(false);  // saved with the next level below
   // The number has no upper end, but it stays a number: at the largest one the player stays.
   const int current = GetCurrentLevelNumber();
   SetCurrentLevel(current < std::numeric_limits<int>::max() ? current + 1 : current);
@@ -187,6 +189,24 @@ void LevelManager::OnGameStateChanged(GameState, GameState next) {
 void LevelManager::OnLevelScoresUpdated(int score) {
   currentLevelProgress.score = score;
   currentLevelProgress.stars = ScoreManager::Instance ? ScoreManager::Instance->GetStarsCountFromTotalBalls() : 0;
+  // Points paid on the won level's own screen count towards its result too.
+  if (GameManager::currGameState() == GameState::LevelComplete) KeepWonLevelProgress(true);
+}
+
+void LevelManager::KeepWonLevelProgress(bool save) const {
+  GameStatisticsManager* statistics = GameStatisticsManager::Instance;
+  if (!statistics) return;
+  using V = GameStatisticsManager::StatisticValue;
+  statistics->SetStatisticValue(V::LastWonLevelScore, currentLevelProgress.score, false);
+  statistics->SetStatisticValue(V::LastWonLevelStars, currentLevelProgress.stars, false);
+  if (save) GameDataStorageManager::Save();
+}
+
+LevelProgress LevelManager::lastWonLevelProgress() const {
+  const GameStatisticsManager* statistics = GameStatisticsManager::Instance;
+  if (!statistics) return {};
+  using V = GameStatisticsManager::StatisticValue;
+  return {statistics->GetStatisticValue(V::LastWonLevelScore), statistics->GetStatisticValue(V::LastWonLevelStars)};
 }
 
 void LevelManager::WriteSavedValues(GameProgressData& record) const {

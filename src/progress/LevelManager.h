@@ -75,6 +75,8 @@ class LevelManager final : private SaveSource {
   std::int32_t freeGameModeSwitch = 0;
   // Score and stars of the level in play.
   LevelProgress currentLevelProgress;
+  // Score and stars of the level won last, kept in the saved record (zeros before any win).
+  LevelProgress lastWonLevelProgress() const;
 
   // [SECTION] Handlers
   // Loads both modes' records, takes the saved numbers and mode, then raises an older
@@ -95,6 +97,8 @@ class LevelManager final : private SaveSource {
   };
 
   void WriteSavedValues(GameProgressData& record) const override;
+  // The level in play was won: its result becomes the last won level's (saved when `save`).
+  void KeepWonLevelProgress(bool save) const;
   void SetLevelConfigsForGameMode(GameMode mode);
   int FindLevelIndex(GameMode mode, int levelNumber) const;
   ModeLevels& Levels(GameMode mode);

@@ -26,7 +26,10 @@ void QuorbChestController::WriteSavedValues(GameProgressData& record) const {
   record.nextLevelChestOpenValue = NextOpenValue;
 }
 
-void QuorbChestController::Awake() { saveRegistration = GameDataStorageManager::AddSaveSource(*this); }
+void QuorbChestController::Awake() {
+  Instance = this;
+  saveRegistration = GameDataStorageManager::AddSaveSource(*this);
+}
 
 void QuorbChestController::OnEnable() {
   // A record without the value (0) waits for the first tenth level, as a fresh one does.
@@ -34,6 +37,9 @@ void QuorbChestController::OnEnable() {
   NextOpenValue = saved > 0 ? saved : FIRST_OPEN_VALUE;
 }
 
-void QuorbChestController::OnDestroy() { saveRegistration = SaveRegistration{}; }
+void QuorbChestController::OnDestroy() {
+  saveRegistration = SaveRegistration{};
+  if (Instance == this) Instance = nullptr;
+}
 
 }  // namespace quorb

@@ -13,6 +13,9 @@ class QuorbChestController : public platform::Component, private SaveSource {
   static constexpr int LEVEL_STEP = 10;
   static constexpr int FIRST_OPEN_VALUE = 10;
 
+  // The live chest; nullptr while there is none.
+  static inline QuorbChestController* Instance = nullptr;
+
   // The level number at which the chest can be opened next.
   int NextOpenValue = FIRST_OPEN_VALUE;
 

@@ -18,6 +18,7 @@
 #include "screens/UISkipButton.h"
 #include "screens/UIStartButton.h"
 #include "services/GameShell.h"
+#include "ui/HomeChestsSetup.h"
 #include "ui/LevelNumberText.h"
 #include "ui/LevelResultText.h"
 #include "ui/LivesText.h"
@@ -182,6 +183,7 @@ platform::Canvas* StateScreensSetup::Build(platform::Scene& scene) {
   RectTransform* settings = SettingsPanelSetup::Build(root);
   BuildMainMenu(root, holder, outOfLifes->gameObject(), settings->gameObject());
   BuildLevelEnd(root, holder, outOfLifes->gameObject());
+  HomeChestsSetup::Build(root, holder);
   // Drawn last, so over the screen that opened it.
   outOfLifes->gameObject()->transform()->SetAsLastSibling();
   settings->gameObject()->transform()->SetAsLastSibling();

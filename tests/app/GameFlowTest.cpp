@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,8 @@
 #include "progress/GameProgressManager.h"
 #include "progress/LevelManager.h"
 #include "progress/NrbfReader.h"
+#include "rewards/StarChestController.h"
+#include "scoring/ScoreManager.h"
 #include "services/Bootstrap.h"
 #include "tools/AutoPlayer.h"
 #include "ui/LevelHudSetup.h"
@@ -174,6 +177,50 @@ TEST_F(GameFlowTest, AWonLevelLeadsThroughItsPanelToTheNextLevelOfTheMode) {
   EXPECT_EQ(LevelInPlay(), 2);
   EXPECT_FALSE(Shown(StateScreensSetup::LEVEL_COMPLETE_PANEL));
   EXPECT_TRUE(RunUntil([] { return In(S::LevelStarting); }, 5));
+}
+
+// The won level's result and its stars outlast the run, however the player leaves its screen:
+// by quitting the game on it (the stars are booked at once), or through the menu, where they fly
+// into the star chest.
+TEST_F(GameFlowTest, AWonLevelsScoreAndStarsAreSavedAndReadBackAfterARestart) {
+  struct Case {
+    const char* name;
+    bool throughTheMenu;
+  };
+  for (const Case& c : {Case{"the game quits on the won level", false}, Case{"the player goes to the menu", true}}) {
+    SCOPED_TRACE(c.name);
+    Close();
+    std::filesystem::remove(folder.File(FileStorage::FILE_NAME));
+    Launch();
+    Press(StateScreensSetup::PLAY_BUTTON);
+    ASSERT_TRUE(RunUntil([] { return In(S::InGame); }, 10));
+    PlayToTheEnd(true);
+    ASSERT_TRUE(In(S::LevelComplete));
+    const int score = ScoreManager::Instance->levelScores();
+    const int stars = ScoreManager::Instance->GetStarsCountFromTotalBalls();
+    ASSERT_GT(score, 0);
+    ASSERT_GT(stars, 0);
+    const int gold = money->MoneyAmount();
+    const int lives = lifes->LifesCount();
+    if (c.throughTheMenu) {
+      ASSERT_TRUE(RunUntil([this] { return Shown(StateScreensSetup::MENU_BUTTON); }, 1));
+      Press(StateScreensSetup::MENU_BUTTON);
+      ASSERT_TRUE(In(S::Menu));
+      RunSeconds(StarChestController::STAR_INTERVAL * 3 + StarChestController::STAR_FLIGHT_MAX + 0.5f);
+      EXPECT_EQ(StarChestController::Instance->lastValue(), stars);
+    }
+    runtime->engine().ApplicationQuit();
+    ASSERT_TRUE(OnDisk());
+    EXPECT_EQ(OnDisk()->chestStarsCount, stars);
+
+    Launch();
+    EXPECT_EQ(levels->lastWonLevelProgress().score, score);
+    EXPECT_EQ(levels->lastWonLevelProgress().stars, stars);
+    EXPECT_EQ(StarChestController::Instance->lastValue(), stars) << "the star chest holds them";
+    EXPECT_EQ(money->MoneyAmount(), gold);
+    EXPECT_EQ(lifes->LifesCount(), lives);
+    EXPECT_EQ(levels->GetCurrentLevelNumber(), 2);
+  }
 }
 
 TEST_F(GameFlowTest, ALostLevelCostsALifeAndOffersTheSameLevelAgain) {

@@ -19,7 +19,11 @@ check() {
   for mode in headless screenshot; do
     local args=(--headless --frames 30)
     [ $mode = screenshot ] && args=(--screenshot "$work/shot.png" --frames 5)
-    timeout 60 "$quorb" "${args[@]}" --mode NewOrder --level 1 --seed 1 --data-dir "$work/data" \
+    # Under LeakSanitizer a screenshot run reports the GL driver's own allocations, made in a
+    # library that is unloaded before the report and so cannot be named in a suppression.
+    local sanitizer="${ASAN_OPTIONS:-}"
+    [ $mode = screenshot ] && sanitizer="${sanitizer:+$sanitizer:}detect_leaks=0"
+    ASAN_OPTIONS="$sanitizer" timeout 60 "$quorb" "${args[@]}" --mode NewOrder --level 1 --seed 1 --data-dir "$work/data" \
       --assets "$work/assets" > "$work/out" 2> "$work/err"
     local code=$?
     local problem=""

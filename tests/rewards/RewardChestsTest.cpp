@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "bonuses/BonusesManager.h"
 #include "platform/events/Port.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenSystem.h"
 #include "progress/EconomyTestSupport.h"
+#include "progress/PermanentInventorySave.h"
 #include "rewards/ChestController.h"
 #include "rewards/QuorbChestController.h"
 #include "rewards/RewardsSetup.h"
@@ -83,6 +85,7 @@ class RewardChestsTest : public EconomyTest {
   void LevelEnds(GameState how, int levelScore, float starProgress) {
     score->SetLevelScores(levelScore);
     score->SetStarsProgress(starProgress);
+    Announcer::StateChanged(GameState::InGame, how);
     Announcer::StateChanged(how, GameState::Loading);
   }
 };
@@ -148,6 +151,69 @@ TEST_F(RewardChestsTest, LeavingBooksTheStarsStillOnTheirWayAtOnce) {
     EXPECT_EQ(OnDisk().chestStarsCount, 13);
     RunSeconds(3);
     EXPECT_EQ(stars().lastValue(), 13) << "no star counted twice";
+  }
+}
+
+// A won level's stars wait while its screen is up and reach the chest however the player leaves
+// it: flying in when the screen goes, at once when the game loses focus or quits on it. Never
+// twice.
+TEST_F(RewardChestsTest, AWonLevelsStarsReachTheChestHoweverItsScreenIsLeft) {
+  struct Case {
+    const char* name;
+    void (*leave)();
+    bool atOnce;
+  };
+  const Case cases[] = {
+      {"the app quits on it", [] { platform::Engine::Current()->ApplicationQuit(); }, true},
+      {"the app loses focus on it", [] { platform::Engine::Current()->ApplicationFocus(false); }, true},
+      {"the next level loads", [] { Announcer::StateChanged(GameState::LevelComplete, GameState::Loading); }, false},
+      {"the player goes to the menu", [] { Announcer::StateChanged(GameState::LevelComplete, GameState::Menu); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start({.stars = 10});
+    score->SetLevelScores(5000);
+    score->SetStarsProgress(1);  // three stars
+    Announcer::StateChanged(GameState::InGame, GameState::LevelComplete);
+    RunSeconds(3);
+    ASSERT_EQ(stars().lastValue(), 10) << "nothing flies while the won level's screen is up";
+    EXPECT_EQ(stars().wonLevelStars(), 3);
+    c.leave();
+    if (c.atOnce) {
+      EXPECT_EQ(stars().lastValue(), 13);
+      EXPECT_EQ(OnDisk().chestStarsCount, 13);
+    }
+    RunSeconds(3);
+    EXPECT_EQ(stars().lastValue(), 13);
+    EXPECT_EQ(OnDisk().chestStarsCount, 13);
+    Announcer::StateChanged(GameState::LevelComplete, GameState::Loading);
+    RunSeconds(3);
+    EXPECT_EQ(stars().lastValue(), 13) << "no star counted twice";
+  }
+}
+
+// While its counter is off screen (the player is in a level), a won level's stars wait for it:
+// they fly in once it shows, or are booked at once if the game quits first.
+TEST_F(RewardChestsTest, StarsWaitForTheCounterToShow) {
+  for (bool quits : {false, true}) {
+    SCOPED_TRACE(quits ? "the game quits first" : "the counter shows");
+    Start({.stars = 4});
+    stars().SetCounterShown(false);
+    LevelEnds(GameState::LevelComplete, 5000, 1);
+    RunSeconds(3);
+    EXPECT_EQ(stars().lastValue(), 4) << "nothing flies unseen";
+    EXPECT_EQ(stars().pendingStars(), 3);
+    if (quits) {
+      platform::Engine::Current()->ApplicationQuit();
+      EXPECT_EQ(OnDisk().chestStarsCount, 7);
+    } else {
+      stars().SetCounterShown(true);
+      RunSeconds(0.1f);
+      EXPECT_EQ(stars().lastValue(), 4) << "they fly in";
+      RunSeconds(3);
+    }
+    EXPECT_EQ(stars().lastValue(), 7);
+    EXPECT_EQ(stars().pendingStars() + stars().starsInFlight(), 0);
   }
 }
 
@@ -226,6 +292,34 @@ TEST_F(RewardChestsTest, WithoutTheirOwnersTheBonusesAndLivesGoIntoTheSave) {
 
   StarChestController::Instance->OpenStarsChest();
   EXPECT_EQ(OnDisk(), saved) << "an empty chest does not open";
+}
+
+// In the game the bonus manager owns the stock and writes it into every save: a chest's bonuses
+// go to it, so they show in its counts and are not undone by the next save.
+TEST_F(RewardChestsTest, AChestsBonusesGoToTheLiveBonusManagerAndIntoTheSave) {
+  std::optional<PermanentInventorySave> stockSave;
+  platform::Port<SavedBonusStock>::Registration stockAnswer;
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    stockAnswer.End();
+    Start({.stars = 20});
+    stockAnswer.Begin(stockSave.emplace());
+    platform::GameObject::Create("BonusesManager")->AddComponent<BonusesManager>();
+    platform::Random::InitState(seed);
+    StarChestController::Instance->OpenStarsChest();
+    int expected = 0;
+    for (const Reward& r : ChestController::Instance->rewards())
+      if (r.type != RewardType::Gold && r.type != RewardType::Lifes) ++expected;
+    int held = 0;
+    for (const auto& [type, count] : BonusesManager::permanentInventory()) held += count;
+    EXPECT_EQ(held, expected) << "in the manager's counts";
+    money->AddMoney(1);  // any later save
+    int saved = 0;
+    if (const auto& stock = OnDisk().permanentInventory)
+      for (const auto& [type, count] : *stock) saved += count;
+    EXPECT_EQ(saved, expected) << "and in the save";
+  }
+  engine.LoadScene("Empty");
 }
 
 TEST_F(RewardChestsTest, TheLevelChestOpensAtTheNextTenthLevelOfEitherMode) {

@@ -5,9 +5,9 @@
 
 namespace quorb {
 
-// The reward chests add bonuses to the player's lasting stock. The bonus manager answers while
-// it stands; the neutral answer adds them to the saved record and saves, so no reward is lost
-// when the manager is not there (it reads the record when it starts).
+// The reward chests add bonuses to the player's lasting stock. The neutral answer hands them to
+// the bonus manager while it stands, and otherwise adds them to the saved record and saves, so
+// no reward is lost when the manager is not there (it reads the record when it starts).
 class PermanentBonusStock {
  public:
   virtual ~PermanentBonusStock() = default;
