@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
+#include "pool/PoolManager.h"
 
 namespace quorb {
 
@@ -14,6 +15,9 @@ platform::Event<GrowingBallsController> GrowingBallsController::OnPulse{"OnPulse
 void GrowingBallsController::OnEnable() {
   SpecialBallsSpawner::OnEnable();
   ballPlaced = GameManager::OnBallPlaced.Subscribe([this] { OnNewBallPlaced(); });
+  stateChanged = GameManager::gameStateChanged.Subscribe([this](GameState, GameState next) {
+    if (next == GameState::InGame) FillPool();
+  });
   _ballsPlacedCount = 0;
   pulsedCount = 0;
   currPulseTime = 0;
@@ -23,6 +27,14 @@ void GrowingBallsController::OnEnable() {
 void GrowingBallsController::OnDisable() {
   SpecialBallsSpawner::OnDisable();
   ballPlaced.Unsubscribe();
+  stateChanged.Unsubscribe();
+}
+
+void GrowingBallsController::FillPool() const {
+  const GameManager* gm = GameManager::Instance;
+  if (!gm || specialBallTemplate.empty()) return;
+  const int missing = gm->levelBallsCount() - Pool::PoolManager::SpareCount(specialBallTemplate);
+  if (missing > 0) Pool::PoolManager::AddPoolEntry(specialBallTemplate, missing);
 }
 
 void GrowingBallsController::Update() {

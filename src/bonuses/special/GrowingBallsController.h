@@ -31,6 +31,10 @@ class GrowingBallsController : public SpecialBallsSpawner {
  private:
   void OnNewBallPlaced();
   void Grow();
+  // Gum may spread over a whole chain: the pool holds a gum ball for every ball of the level
+  // from the start of play, so spreading never builds one mid-play (and a level that spreads
+  // further than the last one does not grow the pool).
+  void FillPool() const;
 
   int _ballsPlacedCount = 0;
   int pulsedCount = 0;
@@ -38,6 +42,7 @@ class GrowingBallsController : public SpecialBallsSpawner {
   bool shouldBeZero = false;
   std::vector<Ball*> candidates;  // reused
   platform::Subscription ballPlaced;
+  platform::Subscription stateChanged;
 };
 
 }  // namespace quorb
