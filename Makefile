@@ -13,7 +13,7 @@ else
   WERROR ?= OFF
 endif
 
-.PHONY: setup configure build play test test-fast asan asan-build soak bench fuzz clean
+.PHONY: setup configure build play test test-fast asan asan-build soak bench fuzz balance clean
 
 setup:
 	@./scripts/setup.sh
@@ -21,7 +21,7 @@ setup:
 # Configured on every run, so a tree made without CI keeps no stale QUORB_WERROR=OFF under CI
 # (a reconfigure of an existing tree takes about a second).
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORB_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORB_WERROR=$(WERROR) -DQUORB_DEV_TOOLS=ON $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -48,6 +48,11 @@ asan-build: setup
 # what the game holds must not grow from one round to the next.
 soak: asan-build
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 3600 -L soak
+
+# The difficulty curve: the built-in player on every level of both modes with twenty seeds, many
+# runs at once; the table and the curve's conditions go to docs/balance.md (exit 1 if one fails).
+balance: build
+	python3 tools/balance/balance.py --quorb $(BUILD)/quorb --jobs $(JOBS) --out docs/balance.md
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done

@@ -9,6 +9,7 @@ packages=(
   libbullet-dev libopenal-dev libstb-dev nlohmann-json3-dev libsodium-dev
   libcurl4-openssl-dev libfreetype-dev libvorbis-dev fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libssl-dev
 )
 # clang only builds the libFuzzer targets (make fuzz).
 [ "${1:-}" = "--fuzz" ] && packages+=(clang)

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "levels/LevelConfig.h"
+
 namespace quorb {
 namespace {
 
@@ -34,6 +36,10 @@ const char* CommandLine::Usage() {
          "  --data-dir DIR        where progress, settings and the log are kept\n"
          "                        (default $XDG_DATA_HOME/quorb, else ~/.local/share/quorb)\n"
          "  --assets DIR          content folder (default: assets/ beside the program)\n"
+         "  --record FILE         write the run's seed and every input, frame by frame, to FILE\n"
+         "  --replay FILE         play a recorded run back (with --headless or in a window) in a\n"
+         "                        data folder of its own; it ends with the recorded status line\n"
+         "  --dev                 keep the developer panel (F1) in a build made without it\n"
          "  --help                this text\n";
 }
 
@@ -62,6 +68,8 @@ bool CommandLine::Parse(int argc, char** argv, std::string* error) {
       autoplay = true;
     } else if (arg == "--fullscreen") {
       fullscreen = true;
+    } else if (arg == "--dev") {
+      dev = true;
     } else if (arg == "--frames") {
       const char* v = value("--frames");
       if (!v) return false;
@@ -106,10 +114,29 @@ bool CommandLine::Parse(int argc, char** argv, std::string* error) {
       if (x == std::string_view::npos || !ParseNumber(s.substr(0, x), width) || !ParseNumber(s.substr(x + 1), height) ||
           width < 16 || height < 16 || width > 8192 || height > 8192)
         return bad("--size", v);
+      sizeGiven = true;
+    } else if (arg == "--record") {
+      const char* v = value("--record");
+      if (!v) return false;
+      record = v;
+    } else if (arg == "--replay") {
+      const char* v = value("--replay");
+      if (!v) return false;
+      replay = v;
     } else {
       *error = "unknown option: " + std::string(arg) + " (see --help)";
       return false;
     }
+  }
+  if (!replay.empty() && (!record.empty() || autoplay || seed || !mode.empty() || level != 0 || sizeGiven ||
+                          !dataDir.empty() || !screenshot.empty() || frames != 0 || dev)) {
+    *error = "--replay takes its seed, level, size, frames, data and developer panel from the recording: it goes "
+             "with --headless, --fullscreen and --assets only";
+    return false;
+  }
+  if (!record.empty() && !screenshot.empty()) {
+    *error = "--record goes with headless and window runs, not with --screenshot";
+    return false;
   }
   return true;
 }

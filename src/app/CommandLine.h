@@ -2,7 +2,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "levels/GameMode.h"
 
 namespace quorb {
 
@@ -12,6 +15,7 @@ struct CommandLine {
   bool headless = false;
   bool autoplay = false;
   bool fullscreen = false;
+  bool dev = false;               // keep the developer panel in a build made without it
   int frames = 0;                 // headless and screenshot runs; 0 = the mode's default
   std::optional<std::uint64_t> seed;
   std::string mode;               // NewOrder or Classic; empty = the saved choice
@@ -21,6 +25,9 @@ struct CommandLine {
   std::string assetsDir;
   std::string screenshot;         // PNG path
   int width = 540, height = 960;
+  bool sizeGiven = false;
+  std::string record;             // replay file to write; empty: none
+  std::string replay;             // replay file to play back; empty: none
   std::string executable;
 
   // Returns false with one line in `error` for an unknown flag or a bad value.

@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/PlayFieldPorts.h"
+#include "app/ServicesSetup.h"
 #include "bonuses/BonusesSetup.h"
 #include "bonuses/special/SpecialBallsSetup.h"
 #include "core/PlayFieldSetup.h"
@@ -30,7 +31,8 @@
 #include "shooter/ShooterSetup.h"
 #include "shooter/UIShootButton.h"
 #include "tools/AutoPlayer.h"
-#include "screens/OnGameStateStatusChanger.h"
+#include "tools/DevToolsSetup.h"
+#include "ui/TutorialsSetup.h"
 #include "ui/BonusHudSetup.h"
 #include "ui/ContentErrorScreen.h"
 #include "ui/LevelHudSetup.h"
@@ -119,6 +121,8 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   GameObject::Create("GameProgressManager", &scene)->AddComponent<GameProgressManager>();
   // The answers to the play field's questions stand before anything that asks them.
   GameObject::Create("PlayFieldPorts", &scene)->AddComponent<PlayFieldPorts>();
+  ServicesSetup::Build(scene);
+  DevToolsSetup::Build(scene);
   GameObject* pool = GameObject::Create("PoolManagerHost", &scene);
   pool->SetActive(false);
   auto* pm = pool->AddComponent<Pool::PoolManager>();
@@ -136,7 +140,9 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   BonusesSetup::Build(scene);
   SpecialBallsSetup::Build(scene);
   TieShootSurfaceToPlay(scene);
-  // The level's own screen lies over the shooting surface, the screens of the states over both.
+  // The level's own screen lies over the shooting surface, the tutorials between them, and the
+  // screens of the states over all.
+  TutorialsSetup::Build(scene);
   LevelHudSetup::Build(scene);
   platform::Canvas* screens = StateScreensSetup::Build(scene);
   GameObject::Create("LevelAudioController", &scene)->AddComponent<LevelAudioController>();

@@ -16,6 +16,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Engine.h"
 #include "pool/PoolSettings.h"
+#include "services/ServicesSettings.h"
 
 namespace quorb {
 namespace {
@@ -26,9 +27,9 @@ constexpr const char* kUsage =
     "usage: quorb-level check FILE...   check level records, level templates and tables as the game\n"
     "                                   does; one line per problem, exit 1 if there is any\n"
     "  FILE lies in an assets folder: levels/<Mode>/<n>.json, level_templates/<name>.json,\n"
-    "  tables/ball_components.json or tables/pool_settings.json\n";
+    "  or tables/<table>.json (ball_components, pool_settings, field_chests, bonuses, services)\n";
 
-enum class Kind { Record, Template, BallTable, PoolSettings, FieldChests, Bonuses };
+enum class Kind { Record, Template, BallTable, PoolSettings, FieldChests, Bonuses, Services };
 
 // Where a file lies in its assets folder, read from its path.
 struct Place {
@@ -52,6 +53,7 @@ std::optional<Place> PlaceOf(const fs::path& given) {
                                       : name == "pool_settings.json" ? std::optional(Kind::PoolSettings)
                                       : name == "field_chests.json"  ? std::optional(Kind::FieldChests)
                                       : name == "bonuses.json"       ? std::optional(Kind::Bonuses)
+                                      : name == "services.json"      ? std::optional(Kind::Services)
                                                                      : std::nullopt;
     if (table) return Place{*table, folder.parent_path(), "tables/" + name, std::nullopt, stem};
   }
@@ -89,6 +91,9 @@ std::vector<std::string> Check(const Place& place) {
       return {};
     case Kind::FieldChests:
       if (!FieldChestsTable::FromJson(*json, place.relative, &error)) return {error};
+      return {};
+    case Kind::Services:
+      if (!ServicesSettings::FromJson(*json, place.relative, &error)) return {error};
       return {};
     case Kind::Record: break;
   }

@@ -6,7 +6,9 @@
 #include "scoring/ScoreManager.h"
 #include "screens/SkipProvider.h"
 #include "screens/UIManager.h"
+#include "services/CustomAnalytics.h"
 #include "shooter/ActionShoot.h"
+#include "ui/UIBonusAppearController.h"
 
 namespace quorb {
 
@@ -20,6 +22,9 @@ void PlayFieldPorts::Awake() {
   fadersRegistration.Begin(faders);
   bonusesRegistration.Begin(bonuses);
   gatesRegistration.Begin(gates);
+  analyticsRegistration.Begin(analytics);
+  bonusStockRegistration.Begin(bonusStock);
+  bubblesRegistration.Begin(bubbles);
   specialBallsRegistration.Begin(specialBalls);
 }
 
@@ -33,6 +38,9 @@ void PlayFieldPorts::OnDestroy() {
   fadersRegistration.End();
   bonusesRegistration.End();
   gatesRegistration.End();
+  analyticsRegistration.End();
+  bonusStockRegistration.End();
+  bubblesRegistration.End();
   specialBallsRegistration.End();
 }
 
@@ -74,6 +82,24 @@ void PlayFieldPorts::BonusesAnswer::SpawnBonusOnPos(platform::Vec3 position) {
 
 void PlayFieldPorts::GatesAnswer::BindColorGate(platform::GameObject* object, platform::TrackSpline* track) {
   BallOnLineColorizer::BindColorGate(object, track);
+}
+
+void PlayFieldPorts::BonusStockAnswer::AddItemToPermanentInventoryInventory(const std::map<BonusType, int>& items) {
+  if (!BonusesManager::Instance) {
+    PermanentBonusStock::AddItemToPermanentInventoryInventory(items);
+    return;
+  }
+  BonusMap<int> added;
+  for (const auto& [type, count] : items) added.Set(type, count);
+  BonusesManager::AddItemToPermanentInventoryInventory(added);
+}
+
+bool PlayFieldPorts::BubblesAnswer::NeedDelayForBonusBubbleAnimation() const {
+  return UIBonusAppearController::NeedDelayForBonusBubbleAnimation();
+}
+
+void PlayFieldPorts::AnalyticsAnswer::CustomEvent(std::string_view eventName, const AnalyticsContents& contents) {
+  CustomAnalytics::CustomEvent(eventName, contents);
 }
 
 }  // namespace quorb

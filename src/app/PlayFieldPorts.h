@@ -4,14 +4,16 @@
 // skip.
 // The score manager answers for the level's score, the chests for the souls in flight and the
 // chests to open, the effects make the faders of the play field's templates, the bonus manager
-// answers for used and freed bonuses, the bonus effects bind the colour gates, and the special
-// balls answer for themselves. Each answer
-// ends with this component, so a scene built again (or a test's scene) starts from the neutral
-// answers.
+// answers for used and freed bonuses and takes the reward chests' bonuses, the HUD tells whether
+// its bonus bubbles still fly, the bonus effects bind the colour gates, the analytics fan-out
+// takes the play field's reports, and the special balls answer for themselves. Each answer ends
+// with this component, so a scene built again (or a test's scene) starts from the neutral answers.
 #include "bonuses/special/SpecialBallsLinkAnswer.h"
+#include "core/ports/BonusBubbles.h"
 #include "core/ports/FieldBonuses.h"
 #include "core/ports/LevelInPlay.h"
 #include "core/ports/LevelScore.h"
+#include "core/ports/PlayFieldAnalytics.h"
 #include "core/ports/SecondChancePanel.h"
 #include "core/ports/ShooterLink.h"
 #include "core/ports/SkipSignal.h"
@@ -19,6 +21,7 @@
 #include "platform/events/Port.h"
 #include "platform/scene/Component.h"
 #include "presentation/FadeColorFaders.h"
+#include "rewards/ports/PermanentBonusStock.h"
 #include "scoring/FieldChestsAnswer.h"
 
 namespace quorb {
@@ -74,6 +77,25 @@ class PlayFieldPorts : public platform::Component {
     void BindColorGate(platform::GameObject* object, platform::TrackSpline* track) override;
   };
 
+  // The bonus manager takes the reward chests' bonuses into its lasting stock, so that they
+  // are counted, reported and saved with it (its save writes its own stock over the record's).
+  class BonusStockAnswer : public PermanentBonusStock {
+   public:
+    void AddItemToPermanentInventoryInventory(const std::map<BonusType, int>& items) override;
+  };
+
+  // The HUD's bonus bubbles, which fly off to be paid out when a level is won.
+  class BubblesAnswer : public BonusBubbles {
+   public:
+    bool NeedDelayForBonusBubbleAnimation() const override;
+  };
+
+  // The game's analytics fan-out.
+  class AnalyticsAnswer : public PlayFieldAnalytics {
+   public:
+    void CustomEvent(std::string_view eventName, const AnalyticsContents& contents) override;
+  };
+
   GunAnswer gun;
   SkipAnswer skip;
   ScreensAnswer screens;
@@ -83,6 +105,9 @@ class PlayFieldPorts : public platform::Component {
   FadeColorFaders faders;
   BonusesAnswer bonuses;
   GatesAnswer gates;
+  AnalyticsAnswer analytics;
+  BonusStockAnswer bonusStock;
+  BubblesAnswer bubbles;
   SpecialBallsLinkAnswer specialBalls;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
@@ -93,6 +118,9 @@ class PlayFieldPorts : public platform::Component {
   platform::Port<EffectFaders>::Registration fadersRegistration;
   platform::Port<FieldBonuses>::Registration bonusesRegistration;
   platform::Port<ColorGateBinder>::Registration gatesRegistration;
+  platform::Port<PlayFieldAnalytics>::Registration analyticsRegistration;
+  platform::Port<PermanentBonusStock>::Registration bonusStockRegistration;
+  platform::Port<BonusBubbles>::Registration bubblesRegistration;
   platform::Port<SpecialBallLink>::Registration specialBallsRegistration;
 };
 

@@ -11,7 +11,9 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/RunInputs.h"
 #include "app/Runtime.h"
+#include "app/ServiceBackends.h"
 #include "app/PlayFieldStatus.h"
 #include "app/RunResult.h"
 #include "app/StatusLine.h"
@@ -21,6 +23,7 @@
 #include "core/PlayFieldSetup.h"
 #include "shooter/ActionShoot.h"
 #include "tools/AutoPlayer.h"
+#include "tools/DevToolsController.h"
 #include "localization/LocalizationController.h"
 #include "levels/LevelConfig.h"
 #include "platform/input/Input.h"
@@ -41,6 +44,7 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/EncryptedSettingsStore.h"
 #include "platform/storage/SettingsStore.h"
@@ -78,15 +82,17 @@ platform::TimeSpan ClockOffset() {
   return platform::TimeSpan::FromMinutes(minutes);
 }
 
-// The managers of the player's saved progress, for the life of a run.
+// The managers of the player's saved progress and the outside services, for the life of a run.
 struct ProgressManagers {
-  LocalWallClock clock{ClockOffset()};
+  explicit ProgressManagers(platform::TimeSpan clockOffset) : clock(clockOffset) {}
+  LocalWallClock clock;
   std::optional<LevelManager> levels;
   std::optional<LifesManager> lifes;
   std::optional<MoneyManager> money;
   std::optional<GameStatisticsManager> statistics;
   std::optional<PermanentInventorySave> bonusStock;
   platform::Port<SavedBonusStock>::Registration bonusStockAnswer;
+  ServiceBackends services;
 };
 
 // Data folder, log file, content folder and both settings stores: everything a run needs
@@ -112,6 +118,7 @@ bool StartServices(const CommandLine& cmd, std::string* error, ProgressManagers&
   progress.money.emplace();
   progress.statistics.emplace();
   progress.bonusStockAnswer.Begin(progress.bonusStock.emplace());
+  progress.services.Start();
   return true;
 }
 
@@ -126,6 +133,18 @@ void AddCoreStatus(platform::Engine& engine) {
 // A run that names a mode or a level (or lets the built-in player play) makes them the
 // player's current ones and presses play; any other run opens in the menu.
 bool PressesPlay(const CommandLine& cmd) { return cmd.autoplay || cmd.level > 0 || !cmd.mode.empty(); }
+
+// Makes the mode and level the command line names the player's current ones, and returns the
+// level the run presses play for (nothing for a run that opens in the menu), which a recording
+// keeps so that its replay presses play for the same one.
+std::optional<std::pair<GameMode, int>> ChooseStartLevel(const CommandLine& cmd) {
+  LevelManager* levels = LevelManager::Instance;
+  if (!levels) return std::nullopt;
+  if (!cmd.mode.empty()) levels->SetCurrentGameMode(*LevelConfig::ParseModeName(cmd.mode));
+  if (cmd.level > 0) levels->SetCurrentLevel(cmd.level);
+  if (!PressesPlay(cmd)) return std::nullopt;
+  return std::pair{levels->currentGameMode(), levels->GetCurrentLevelNumber()};
+}
 
 // Why the level a run presses play for cannot be played, found before the first frame from the
 // files it reads (the pool settings, the ball table, its record and templates); nothing when it
@@ -148,14 +167,11 @@ std::optional<std::string> StartLevelRefusal(const CommandLine& cmd) {
   return std::nullopt;
 }
 
-// Sets the run's mode and level, registers the scenes and loads the start scene. A level that
-// cannot be played is not started: the refusal comes back, and a window run goes on in the menu.
+// Registers the scenes and loads the start scene, pressing play for the level ChooseStartLevel
+// made current when the run asks for one. A level that cannot be played is not started: the refusal comes back, and a window run goes on in the menu.
 std::optional<std::string> StartGame(platform::Engine& engine, const CommandLine& cmd) {
   AutoPlayer::enabledForRun = cmd.autoplay;
-  if (LevelManager* levels = LevelManager::Instance) {
-    if (!cmd.mode.empty()) levels->SetCurrentGameMode(*LevelConfig::ParseModeName(cmd.mode));
-    if (cmd.level > 0) levels->SetCurrentLevel(cmd.level);
-  }
+  DevToolsController::requestedForRun = cmd.dev;
   // The templates are registered first: the checks look the level's names up among them.
   GameScene::Register(engine, GameSceneOptions{PressesPlay(cmd), cmd.openChest});
   std::optional<std::string> refusal = StartLevelRefusal(cmd);
@@ -211,20 +227,25 @@ void PrintRunStatus() {
   StatusLine::Clear();
 }
 
-int RunHeadless(CommandLine cmd) {
+int RunHeadless(CommandLine cmd, RunInputs& inputs, const WallClock& clock) {
   if (cmd.frames == 0) cmd.frames = kDefaultHeadlessFrames;
+  // Nobody sits in front of a headless run: a store page it asks for is only logged.
+  platform::UrlOpener::SetLaunching(false);
   Runtime runtime(platform::AudioOutput::None);
   platform::Engine& engine = runtime.engine();
   RunResult run;
   AddRunStatus(engine, run);
   // A headless run plays one level, with the bot or without: it ends with it, before a next
   // level could start and hide how this one went.
+  std::string error;
+  if (!inputs.Begin(runtime, cmd, ChooseStartLevel(cmd), clock, true, &error)) return Fail(error);
   if (const auto refusal = StartGame(engine, cmd)) {
     StatusLine::Clear();
     return Fail(*refusal);
   }
-  for (int i = 0; i < cmd.frames && !run.ended(); ++i) {
-    engine.Frame(kFixedStep);
+  for (std::uint64_t i = 0; inputs.Continue(i, static_cast<std::uint64_t>(cmd.frames), run.ended()); ++i) {
+    engine.Frame(inputs.BeforeFrame(i, kFixedStep));
+    inputs.AfterFrame();
     if (RequestedLevelMissing(cmd)) {
       StatusLine::Clear();
       return Fail(LifesManager::Instance && LifesManager::Instance->LifesCount() < 1
@@ -234,6 +255,7 @@ int RunHeadless(CommandLine cmd) {
   }
   engine.ApplicationQuit();
   PrintRunStatus();
+  if (!inputs.Finish(&error)) return Fail(error);
   return 0;
 }
 
@@ -246,6 +268,7 @@ int RunScreenshot(CommandLine cmd) {
   {
     Runtime runtime(platform::AudioOutput::None);
     if (!runtime.StartRendering(*target, &error)) return Fail("cannot render offscreen: " + error);
+    ChooseStartLevel(cmd);
     // No picture of a level that could not start: the run fails as a headless one would.
     if (const auto refusal = StartGame(runtime.engine(), cmd)) return Fail(*refusal);
     for (int i = 0; i < cmd.frames; ++i) runtime.engine().Frame(kFixedStep);
@@ -264,13 +287,15 @@ std::unique_ptr<platform::Window> OpenWindow(const CommandLine& cmd, std::string
   return platform::Window::Open(options, error);
 }
 
-int RunWindow(const CommandLine& cmd, std::unique_ptr<platform::Window> window) {
+int RunWindow(const CommandLine& cmd, std::unique_ptr<platform::Window> window, RunInputs& inputs,
+              const WallClock& clock) {
   std::string error;
   Runtime runtime(platform::AudioOutput::Default);
   if (!runtime.StartRendering(*window, &error)) return Fail("cannot draw in the window: " + error);
   platform::Engine& engine = runtime.engine();
   RunResult run;
   AddRunStatus(engine, run);
+  if (!inputs.Begin(runtime, cmd, ChooseStartLevel(cmd), clock, false, &error)) return Fail(error);
   // A start level that cannot be played is said at once and shown in the window over the menu;
   // the run still ends with the content error's code when the window is closed.
   const std::optional<std::string> refusal = StartGame(engine, cmd);
@@ -281,24 +306,36 @@ int RunWindow(const CommandLine& cmd, std::unique_ptr<platform::Window> window) 
   bool running = true;
   std::uint64_t last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (running) {
+  for (std::uint64_t frame = 0; running && inputs.Continue(frame, 0, false); ++frame) {
     window->PollEvents([&](const SDL_Event& e) {
       if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.ApplicationFocus(false);
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.ApplicationFocus(true);
+      // A replay's inputs, focus changes and sizes come from its recording only.
+      if (inputs.Replaying()) return;
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        inputs.Focus(false);
+        engine.ApplicationFocus(false);
+      }
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        inputs.Focus(true);
+        engine.ApplicationFocus(true);
+      }
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        inputs.Size(e.window.data1, e.window.data2);
       platform::Input::HandleSdlEvent(e);
     });
     window->SetFramePacing(platform::Time::targetFrameRate(), platform::Time::vSyncCount());
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const float delta = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
     last = now;
-    engine.Frame(delta);
+    engine.Frame(inputs.BeforeFrame(frame, delta));
+    inputs.AfterFrame();
     window->Swap();
     if (engine.QuitRequested()) running = false;
   }
   engine.ApplicationQuit();
   // Closing the window ends the run like a headless one: with how its last level went.
   PrintRunStatus();
+  if (!inputs.Finish(&error)) return Fail(error);
   return refusal ? kExitUsage : 0;
 }
 
@@ -315,14 +352,17 @@ int QuorbApp::Main(int argc, char** argv) {
   // Headless stdout carries the status line for bots, and screenshot runs serve scripts too:
   // info lines still reach the log file.
   if (cmd.headless || !cmd.screenshot.empty()) Log::SetStderrLevel(platform::LogLevel::Error);
+  RunInputs inputs;
+  if (!inputs.Prepare(cmd, &error)) return Fail(error);
   // A window run without a display ends before anything else starts: one line, nothing written.
   std::unique_ptr<platform::Window> window;
   if (!cmd.headless && cmd.screenshot.empty() && !(window = OpenWindow(cmd, &error))) return Fail(error);
-  ProgressManagers progress;
+  ProgressManagers progress(inputs.Replaying() ? inputs.ReplayClockOffset() : ClockOffset());
   if (!StartServices(cmd, &error, progress)) return Fail(error);
-  if (cmd.headless) return RunHeadless(cmd);
+  inputs.AfterServices();
+  if (cmd.headless) return RunHeadless(cmd, inputs, progress.clock);
   if (!cmd.screenshot.empty()) return RunScreenshot(cmd);
-  return RunWindow(cmd, std::move(window));
+  return RunWindow(cmd, std::move(window), inputs, progress.clock);
 }
 
 }  // namespace quorb

@@ -28,6 +28,8 @@ class Runtime {
 
   platform::Engine& engine() { return engineInstance; }
   platform::RenderSystem* renderer() { return render.get(); }
+  platform::InputSystem& inputSystem() { return input; }
+  platform::UiSystem& uiSystem() { return ui; }
 
  private:
   platform::Engine engineInstance;

@@ -8,10 +8,12 @@
 
 #include "core/GameManager.h"
 #include "platform/app/Assets.h"
+#include "platform/events/Port.h"
 #include "platform/log/Log.h"
 #include "platform/storage/EncryptedSettingsStore.h"
 #include "platform/storage/SettingsStore.h"
 #include "progress/GameDataStorageManager.h"
+#include "progress/ports/GameModeDimension.h"
 #include "progress/GameStatisticsManager.h"
 #include "scoring/ScoreManager.h"
 
@@ -75,6 +77,7 @@ void LevelManager::OnDataLoaded() {
   _initialized = true;
   Migration();
   stateChanged = GameManager::gameStateChanged.Subscribe(this, &LevelManager::OnGameStateChanged);
+  platform::Port<GameModeDimension>::Get().SetGameMode(_currentGameMode);
 }
 
 void LevelManager::SetLevelConfigsForGameMode(GameMode mode) {
@@ -173,6 +176,7 @@ void LevelManager::SetCurrentGameMode(GameMode mode) {
   _currentGameMode = mode;
   onGameModeChanged.Raise(mode);
   onCurrentLevelUpdated.Raise(GetCurrentLevelNumber());
+  platform::Port<GameModeDimension>::Get().SetGameMode(mode);
   GameDataStorageManager::Save();
 }
 

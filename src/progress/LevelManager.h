@@ -68,7 +68,8 @@ class LevelManager final : private SaveSource {
   // [SECTION] Game mode
   GameMode currentGameMode() const { return _currentGameMode; }
   // Stores the mode, raises onGameModeChanged and onCurrentLevelUpdated (with the mode's current
-  // number) and saves: every time, also when the mode does not change.
+  // number), tells analytics the mode (GameModeDimension) and saves: every time, also when the
+  // mode does not change.
   void SetCurrentGameMode(GameMode mode);
 
   // Free game mode switches left: loaded and saved, read by the mode screens.
@@ -80,7 +81,7 @@ class LevelManager final : private SaveSource {
 
   // [SECTION] Handlers
   // Loads both modes' records, takes the saved numbers and mode, then raises an older
-  // version's level reached.
+  // version's level reached; analytics hears the mode.
   void OnDataLoaded();
   // Raises the chosen mode's current level to the level an older version kept, if higher.
   void Migration();

@@ -9,6 +9,8 @@
 #include "bonuses/special/PotionBall.h"
 #include "core/Ball.h"
 #include "core/GameManager.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Key.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
@@ -86,7 +88,8 @@ void AutoPlayer::Update() {
         const Choice next = Best(shooter->nextBallConfig().ballColor);
         if (next.score >= 2 && next.score > current.score + 0.5f &&
             shooter->nextBallConfig().ballType == BallType::Common) {
-          shooter->SwitchBalls();
+          // Space swaps the balls in the next frame's input phase, before the press below lands.
+          PressSwapKey(true);
           current = next;
         }
       }
@@ -104,6 +107,7 @@ void AutoPlayer::Update() {
       nextShotTime = now + shotPause;
       return;
     case Step::Pressed:
+      if (swapKeyDown) PressSwapKey(false);
       ui->InjectPointer(platform::PointerKind::Move, target);
       step = Step::Dragged;
       return;
@@ -113,6 +117,18 @@ void AutoPlayer::Update() {
       step = Step::Idle;
       nextShotTime = now + shotPause;
       return;
+  }
+}
+
+// The bot swaps as a person at a keyboard does, so that a recording of its run holds every
+// swap as an input. Without an input system (nothing would read the key) it swaps directly.
+void AutoPlayer::PressSwapKey(bool down) {
+  swapKeyDown = down;
+  if (platform::InputSystem* input = platform::InputSystem::Current()) {
+    input->QueueControl({platform::InputDevice::Keyboard, static_cast<std::uint16_t>(platform::Key::Space)},
+                        {down ? 1.0f : 0.0f, 0});
+  } else if (down && ActionShoot::instance) {
+    ActionShoot::instance->SwitchBalls();
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A built-in player for unattended runs. It aims and fires through the same pointer path as a
-// person (press, drag, release on the touch surface), choosing the shot that makes or grows a
-// group of its ball's colour (a glowing bonus ball first), swapping to the next ball when that
-// one does better, at a human pace. It uses the bonuses it holds through the HUD's buttons, as a
+// person (press, drag, release on the touch surface) and swaps with the space key, choosing the
+// shot that makes or grows a group of its ball's colour (a glowing bonus ball first), swapping
+// to the next ball when that one does better, at a human pace. It uses the bonuses it holds through the HUD's buttons, as a
 // person would: a rewind or a time pause when a chain nears its head, a bomb or a colour bomb
 // into the densest stretch of a chain, a laser along the most balls, a repaint on a full field.
 #include "core/BallColor.h"
@@ -54,11 +54,13 @@ class AutoPlayer : public platform::Component {
   bool FiringRay(platform::Vec3 aim, platform::Vec3& origin, platform::Vec3& direction) const;
   bool ScreenPoint(platform::Vec3 world, platform::Vec2& out) const;
   static bool OnShootSurface(platform::Vec2 screen);
+  void PressSwapKey(bool down);
 
   Step step = Step::Idle;
   platform::Vec2 target{};
   float nextShotTime = 0;
   int released = 0;
+  bool swapKeyDown = false;
 };
 
 }  // namespace quorb

@@ -1,9 +1,13 @@
 #include "ui/UIGameModeButton.h"
 
+#include <string>
+
+#include "levels/LevelConfig.h"
 #include "localization/LocalazableUIText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "progress/LevelManager.h"
+#include "services/CustomAnalytics.h"
 
 namespace quorb {
 
@@ -24,7 +28,9 @@ void UIGameModeButton::OnDisable() { modeSubscription.Unsubscribe(); }
 void UIGameModeButton::SwitchMode() {
   LevelManager* levels = LevelManager::Instance;
   if (!levels) return;
-  levels->SetCurrentGameMode(levels->currentGameMode() == GameMode::Classic ? GameMode::NewOrder : GameMode::Classic);
+  const GameMode mode = levels->currentGameMode() == GameMode::Classic ? GameMode::NewOrder : GameMode::Classic;
+  levels->SetCurrentGameMode(mode);
+  CustomAnalytics::CustomEvent("switch_game_mode", {{"Switch_game_mode:" + std::string(LevelConfig::ModeName(mode)), "1"}});
 }
 
 void UIGameModeButton::ShowMode() {

@@ -6,7 +6,8 @@
 namespace quorb {
 
 // The menu's mode choice: each click on the button on the same object switches to the other game
-// mode (each keeps its own current level); the localised label on the object names the mode.
+// mode (each keeps its own current level) and tells analytics the mode applied; the localised
+// label on the object names the mode.
 class UIGameModeButton : public platform::Component {
  public:
   void Awake() override;

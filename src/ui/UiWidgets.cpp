@@ -15,6 +15,7 @@ using platform::GameObject;
 using platform::RectTransform;
 
 const platform::Color UiWidgets::LABEL_COLOR{0.97f, 0.97f, 1, 1};
+const platform::Color UiWidgets::DIM_COLOR{0.02f, 0.03f, 0.06f, 0.85f};
 
 namespace {
 
@@ -77,6 +78,30 @@ RectTransform* UiWidgets::Panel(const char* name, RectTransform* parent, platfor
   rt->Stretch();
   rt->gameObject()->AddComponent<platform::Image>()->color = color;
   return rt;
+}
+
+platform::Text* UiWidgets::Label(const char* name, RectTransform* parent, const char* key, const char* text,
+                                 float fontSize, Place place) {
+  RectTransform* rt = RectTransform::Create(name, parent);
+  rt->SetSizeDelta(place.size);
+  rt->SetAnchoredPosition(place.position);
+  platform::Text* label = TextOn(rt, key, text, fontSize);
+  label->horizontalOverflow = platform::HorizontalWrapMode::Wrap;
+  return label;
+}
+
+platform::Button* UiWidgets::TextButton(const char* name, RectTransform* parent, const char* key, const char* text,
+                                        float fontSize, Place place, platform::Color color) {
+  RectTransform* rt = RectTransform::Create(name, parent);
+  rt->SetSizeDelta(place.size);
+  rt->SetAnchoredPosition(place.position);
+  rt->gameObject()->AddComponent<platform::Image>()->color = color;
+  auto* button = rt->gameObject()->AddComponent<platform::Button>();
+  rt->gameObject()->AddComponent<ButtonSound>();
+  const std::string labelName = std::string(name) + "Label";
+  Label(labelName.c_str(), rt, key, text, fontSize, {place.size})->horizontalOverflow =
+      platform::HorizontalWrapMode::Overflow;
+  return button;
 }
 
 }  // namespace quorb

@@ -10,6 +10,7 @@
 namespace quorb {
 
 namespace platform {
+class Button;
 class GameObject;
 class RectTransform;
 class Text;
@@ -18,6 +19,14 @@ class Text;
 class UiWidgets {
  public:
   static const platform::Color LABEL_COLOR;
+  // The dimming background of a panel shown over a screen.
+  static const platform::Color DIM_COLOR;
+
+  // A size and a place relative to the parent's centre.
+  struct Place {
+    platform::Vec2 size;
+    platform::Vec2 position{};
+  };
 
   // A label filling `parent` that shows the translation of `key` (`text`, the English one, until
   // the tables answer; an empty key keeps `text` as it stands).
@@ -38,6 +47,13 @@ class UiWidgets {
                                                    const char* text, float fontSize);
   // An inactive full-screen panel of one colour, which takes every press meant for what lies below.
   static platform::RectTransform* Panel(const char* name, platform::RectTransform* parent, platform::Color color);
+  // A centred label at `place` that wraps within its width: the translation of `key` (empty:
+  // none, for a text set by code), showing `text` until the tables answer.
+  static platform::Text* Label(const char* name, platform::RectTransform* parent, const char* key, const char* text,
+                               float fontSize, Place place);
+  // A coloured button at `place` with a one-line label filling it; it plays the UI click.
+  static platform::Button* TextButton(const char* name, platform::RectTransform* parent, const char* key,
+                                      const char* text, float fontSize, Place place, platform::Color color);
 };
 
 }  // namespace quorb

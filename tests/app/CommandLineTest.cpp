@@ -45,7 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"BadMode", {"--mode", "Arcade"}, false, "--mode"},
                       ParseCase{"BadSize", {"--size", "12"}, false, "--size"},
                       ParseCase{"LevelZero", {"--level", "0"}, false, "--level"},
-                      ParseCase{"TrailingJunkInNumber", {"--seed", "12ab"}, false, "--seed"}),
+                      ParseCase{"TrailingJunkInNumber", {"--seed", "12ab"}, false, "--seed"},
+                      ParseCase{"RecordAHeadlessRun", {"--headless", "--autoplay", "--record", "run.replay"}, true, ""},
+                      ParseCase{"ReplayHeadless", {"--replay", "run.replay", "--headless"}, true, ""},
+                      ParseCase{"ReplayWithItsOwnSeed", {"--replay", "run.replay", "--seed", "2"}, false, "--replay"},
+                      ParseCase{"ReplayIntoTheDataFolder", {"--replay", "r", "--data-dir", "d"}, false, "--replay"},
+                      ParseCase{"ReplayWithTheBot", {"--replay", "r", "--autoplay"}, false, "--replay"},
+                      ParseCase{"ReplayWithThePanel", {"--replay", "r", "--dev"}, false, "--replay"},
+                      ParseCase{"RecordAScreenshot", {"--record", "r", "--screenshot", "a.png"}, false, "--record"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, KeepsTheValues) {

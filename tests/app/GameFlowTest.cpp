@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/GameScene.h"
 #include "app/Runtime.h"
@@ -31,8 +33,10 @@
 #include "rewards/StarChestController.h"
 #include "scoring/ScoreManager.h"
 #include "services/Bootstrap.h"
+#include "services/CustomAnalytics.h"
 #include "tools/AutoPlayer.h"
 #include "ui/LevelHudSetup.h"
+#include "ui/ServicesScreensSetup.h"
 #include "ui/StateScreensSetup.h"
 
 namespace quorb::testing {
@@ -111,7 +115,7 @@ class GameFlowTest : public ::testing::Test {
   static bool In(S state) { return GameManager::currGameState() == state; }
 
   GameObject* Find(std::string_view name) const {
-    for (const char* canvas : {StateScreensSetup::CANVAS_NAME, LevelHudSetup::CANVAS_NAME})
+    for (const char* canvas : {StateScreensSetup::CANVAS_NAME, LevelHudSetup::CANVAS_NAME, ServicesScreensSetup::CANVAS_NAME})
       if (GameObject* c = runtime->engine().ActiveScene().Find(canvas))
         if (GameObject* o = FindIn(c->transform(), name)) return o;
     return nullptr;
@@ -260,11 +264,33 @@ TEST_F(GameFlowTest, ThePausePanelResumesRestartsOrLeavesForTheMenu) {
   EXPECT_EQ(platform::Time::timeScale(), 1.0f);
 }
 
+TEST_F(GameFlowTest, TheLeaderboardAndRatingButtonsShowInTheMenuAndWhilePausedOnly) {
+  Launch();
+  ASSERT_TRUE(In(S::Menu));
+  EXPECT_TRUE(Shown(ServicesScreensSetup::LEADERBOARD_BUTTON)) << "at start, in the menu";
+  EXPECT_TRUE(Shown(ServicesScreensSetup::OPEN_RATING_BUTTON));
+  Press(StateScreensSetup::PLAY_BUTTON);
+  ASSERT_TRUE(RunUntil([] { return In(S::InGame); }, 10));
+  EXPECT_FALSE(Shown(ServicesScreensSetup::LEADERBOARD_BUTTON)) << "not over the level in play";
+  Press(LevelHudSetup::PAUSE_BUTTON);
+  EXPECT_TRUE(Shown(ServicesScreensSetup::LEADERBOARD_BUTTON)) << "on the pause screen";
+  EXPECT_TRUE(Shown(ServicesScreensSetup::OPEN_RATING_BUTTON));
+}
+
 TEST_F(GameFlowTest, EachModeKeepsItsOwnCurrentLevelAcrossASwitchAndARestart) {
   Launch();
   levels->SetCurrentLevel(5, GameMode::Classic);
+  std::vector<std::string> analytics;
+  const platform::Subscription heard = CustomAnalytics::onCustomEvent.Subscribe(
+      [&analytics](std::string_view name, const AnalyticsContents& contents) {
+        std::string line(name);
+        for (const auto& [key, value] : contents) line += " " + key + "=" + value;
+        analytics.push_back(line);
+      });
   Press(StateScreensSetup::MODE_BUTTON);
   EXPECT_EQ(levels->currentGameMode(), GameMode::Classic);
+  EXPECT_EQ(analytics, std::vector<std::string>{"switch_game_mode Switch_game_mode:Classic=1"})
+      << "the mode applied goes to analytics";
   EXPECT_EQ(levels->GetCurrentLevelNumber(), 5);
   Press(StateScreensSetup::PLAY_BUTTON);
   const auto level = PlayFieldSetup::LevelInPlay();

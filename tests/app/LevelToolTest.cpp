@@ -58,12 +58,12 @@ TEST_F(LevelToolTest, EveryProblemIsOneLineNamingTheFileAndTheField) {
   for (size_t i = rows.size(); i-- > 0;)
     if (rows[i]["ballColor"] == "Magenta") rows.erase(i);
   Write("tables/ball_components.json", table);
-  json tmpl = Read("level_templates/classic_spiral.json");
+  json tmpl = Read("level_templates/classic_01_square.json");
   tmpl["setter"]["levelSpeed"] = 0;
-  Write("level_templates/classic_spiral.json", tmpl);
+  Write("level_templates/classic_01_square.json", tmpl);
   std::ofstream(File("levels/Classic/two.json")) << "{}";
 
-  const Result r = Run({"check", File("levels/NewOrder/2.json"), File("level_templates/classic_spiral.json"),
+  const Result r = Run({"check", File("levels/NewOrder/2.json"), File("level_templates/classic_01_square.json"),
                         File("levels/Classic/two.json"), File("README.md"), File("levels/Classic/1.json")});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out,
@@ -71,11 +71,11 @@ TEST_F(LevelToolTest, EveryProblemIsOneLineNamingTheFileAndTheField) {
             "the level would be won without a shot (it needs at least 3)\n"
             "tables/ball_components.json: field 'ballColoredComponents': no Common row with a ballVisualTemplate for "
             "Magenta, which levels/NewOrder/2.json may draw: its balls would have no colour\n"
-            "level_templates/classic_spiral.json: field 'setter.levelSpeed': 0 is outside 0.05…10\n"
+            "level_templates/classic_01_square.json: field 'setter.levelSpeed': 0 is outside 0.05…10\n"
             "levels/Classic/two.json: the file name must be the level's number (1, 2, …)\n" +
                 File("README.md") + ": not a level record, level template or table of an assets folder\n"
             // Classic 1 uses the slowed template: the game refuses it with the template's line.
-            "level_templates/classic_spiral.json: field 'setter.levelSpeed': 0 is outside 0.05…10\n");
+            "level_templates/classic_01_square.json: field 'setter.levelSpeed': 0 is outside 0.05…10\n");
 }
 
 TEST_F(LevelToolTest, UsageMistakesExit2) {

@@ -22,6 +22,8 @@ class BonusScenario {
   BonusesManager* manager = nullptr;
   std::vector<BonusType> freed;  // bonuses freed on the field, in order
   platform::Subscription freedLog;
+  // The scenario hears the reports itself again: the game's ports answer them with the fan-out.
+  platform::Port<PlayFieldAnalytics>::Registration analyticsAnswer;
 
   static BonusesList Bonuses() {
     BonusesList list;
@@ -71,6 +73,7 @@ class BonusScenario {
 
   BonusScenario() {
     platform::GameObject::Create("PlayFieldPorts")->AddComponent<PlayFieldPorts>();
+    analyticsAnswer.Begin(s.answers);
     BonusesSetup::RegisterTemplates(s.engine.templates());
     PlayFieldSetup::RegisterBallLooks(s.engine.templates(), Table());
     platform::GameObject* rows = platform::GameObject::Create("BonusRows");

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "BonusScenario.h"
+#include "platform/events/Port.h"
 #include "platform/random/Random.h"
+#include "rewards/ports/PermanentBonusStock.h"
 
 namespace quorb::testing {
 namespace {
@@ -53,6 +55,20 @@ TEST_F(BonusesManagerTest, ABonusBroughtIntoTheLevelMovesFromThePermanentStock) 
   EXPECT_FALSE(BonusesManager::selectedBonusesForLevel().Get(BonusType::Bomb)) << "the choice is for one level";
   ASSERT_FALSE(levelEvents.empty());
   EXPECT_EQ(levelEvents.back().Get(BonusType::Bomb), 1) << "the level's stock is announced with the brought bomb";
+}
+
+TEST_F(BonusesManagerTest, AChestsBonusesJoinTheStandingManagersStockAndAreReported) {
+  // A reward chest hands its bonuses over through its port while the game scene stands: they
+  // must land in the manager's own stock (which its save writes over the record's), not only in
+  // the record.
+  BonusesManager::AddItemToPermanentInventoryInventory({{BonusType::Laser, 1}});
+  s.analytics.clear();
+  platform::Port<PermanentBonusStock>::Get().AddItemToPermanentInventoryInventory(
+      {{BonusType::Laser, 2}, {BonusType::Rewind, 1}});
+  EXPECT_EQ(Permanent(BonusType::Laser), 3);
+  EXPECT_EQ(Permanent(BonusType::Rewind), 1);
+  EXPECT_EQ(AnalyticsCount("bonus_received_permanent Laser=2"), 1);
+  EXPECT_EQ(AnalyticsCount("bonus_received_permanent Rewind=1"), 1);
 }
 
 TEST_F(BonusesManagerTest, ALoadedBombGoesBackUnpaidOrIsPaidForByItsShot) {

@@ -12,6 +12,8 @@
 #include "levels/GameSceneLoader.h"
 #include "platform/app/Assets.h"
 #include "platform/spline/PathCursor.h"
+#include "presentation/FieldChestTemplates.h"
+#include "presentation/TrackEffectTemplates.h"
 #include "support/LogCapture.h"
 
 namespace quorb::testing {
@@ -130,14 +132,18 @@ TEST_F(ColorGateTest, BallsInsideTheGateBeforePlayAreTrackedOnlyOnceTheyComeInAg
 TEST_F(ColorGateTest, TheShippedMovingSegmentCarriesAGateOnItsTrack) {
   std::string error;
   ASSERT_TRUE(platform::Assets::Init(QUORB_TEST_ASSETS_DIR, "", &error)) << error;
+  // What the shipped level places besides its tracks: spawn portals and a chest.
+  TrackEffectTemplates::Register(s.engine.templates());
+  FieldChestTemplates::Register(s.engine.templates());
   PlayFieldSetup::RegisterTemplates(s.engine);
-  ASSERT_TRUE(PlayFieldSetup::LoadLevel(GameMode::NewOrder, 3, &error)) << error;
+  // The level that brings in the moving segment.
+  ASSERT_TRUE(PlayFieldSetup::LoadLevel(GameMode::NewOrder, 10, &error)) << error;
   ASSERT_TRUE(s.StartPlay());
   const TubeMover* mover = nullptr;
   for (platform::Scene* scene : {&s.engine.ActiveScene()})
     for (GameObject* o : scene->RootObjects())
       if (!mover) mover = o->GetComponentInChildren<TubeMover>();
-  ASSERT_NE(mover, nullptr) << "level 3 has its moving segment";
+  ASSERT_NE(mover, nullptr) << "level 10 has its moving segment";
   const auto* gate = mover->gameObject()->GetComponentInChildren<BallOnLineColorizer>();
   ASSERT_NE(gate, nullptr) << "the segment's middle is a colour gate";
   EXPECT_EQ(gate->targetSpline.Get(), s.spline(0)) << "bound to the track the segment runs on";

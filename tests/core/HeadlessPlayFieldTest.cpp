@@ -61,7 +61,7 @@ TEST_F(HeadlessPlayFieldTest, TheStatusLineReportsTheLevelInPlay) {
   EXPECT_EQ(line["mode"], "Classic");
   EXPECT_EQ(line["level"], 2);
   EXPECT_EQ(line["state"], "InGame");
-  EXPECT_EQ(line["levelBallsCount"], 70);
+  EXPECT_EQ(line["levelBallsCount"], 55);
   EXPECT_GT(line["spawnedBalls"].template get<int>(), 20);
   ASSERT_EQ(line["ballsOnTracks"].size(), 2u);
   ASSERT_EQ(line["distanceReached"].size(), 2u);

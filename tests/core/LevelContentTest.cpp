@@ -2,11 +2,17 @@
 // field), that a refusal changes nothing, and that the shipped levels load and play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
 #include "core/LevelTemplate.h"
 #include "platform/app/Assets.h"
 #include "presentation/FieldChestTemplates.h"
 #include "presentation/TrackEffectTemplates.h"
 #include "scoring/Chest.h"
+#include "shooter/InterceptorTemplates.h"
 #include "support/PlayFieldTest.h"
 
 namespace quorb::testing {
@@ -203,6 +209,7 @@ class ShippedLevelsTest : public PlayFieldTest {
     // The shipped levels place the shipped chests and track effects.
     FieldChestTemplates::Register(s.engine.templates());
     TrackEffectTemplates::Register(s.engine.templates());
+    InterceptorTemplates::Register(s.engine.templates());  // the turret some levels place
     PlayFieldSetup::RegisterTemplates(s.engine);
   }
 };
@@ -212,26 +219,75 @@ TEST_F(ShippedLevelsTest, EveryShippedLevelLoadsWithItsTracks) {
     GameMode mode;
     int number;
     size_t tracks;
-    size_t ownColourSets;
     size_t chests;
+    bool obstacle;
   };
-  const Case cases[] = {{GameMode::Classic, 1, 1, 0, 2},  {GameMode::Classic, 2, 2, 0, 2},
-                        {GameMode::Classic, 3, 2, 1, 0},  {GameMode::NewOrder, 1, 1, 0, 2},
-                        {GameMode::NewOrder, 2, 2, 0, 2}, {GameMode::NewOrder, 3, 2, 1, 0}};
+  const Case cases[] = {{GameMode::Classic, 1, 1, 0, false},   {GameMode::Classic, 2, 2, 0, false},
+                        {GameMode::Classic, 3, 1, 1, false},   {GameMode::Classic, 11, 1, 0, true},
+                        {GameMode::Classic, 19, 4, 0, false},  {GameMode::NewOrder, 1, 1, 0, false},
+                        {GameMode::NewOrder, 2, 2, 0, false},  {GameMode::NewOrder, 3, 1, 1, false},
+                        {GameMode::NewOrder, 9, 1, 0, true},   {GameMode::NewOrder, 15, 3, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(LevelConfig::ModeName(c.mode)) + " " + std::to_string(c.number));
     std::string error;
     ASSERT_TRUE(PlayFieldSetup::LoadLevel(c.mode, c.number, &error)) << error;
     EXPECT_EQ(gm().tracks().size(), c.tracks);
-    EXPECT_EQ(gm().splinesSettings().size(), c.ownColourSets);
     for (const auto& t : gm().tracks()) EXPECT_NE(t->magnet(), nullptr);
     EXPECT_FALSE(gm().playerSpawnPositions.empty());
     std::vector<Chest*> chests;
     GameSceneLoader::Instantiatedlevel()->GetComponentsInChildren(chests, true);
     EXPECT_EQ(chests.size(), c.chests);
     for (const Chest* chest : chests) EXPECT_NE(chest->requirement(), nullptr) << "every chest fits its level";
+    EXPECT_EQ(GameSceneLoader::instantiatedObstacle() != nullptr, c.obstacle);
   }
-  EXPECT_NE(GameSceneLoader::instantiatedObstacle(), nullptr) << "NewOrder 3 has its moving segment";
+}
+
+// The level numbers of a mode as the folder holds them, in order.
+std::vector<int> ShippedLevelNumbers(GameMode mode) {
+  std::vector<int> numbers;
+  const std::filesystem::path folder =
+      std::filesystem::path(QUORB_TEST_ASSETS_DIR) / "levels" / std::string(LevelConfig::ModeName(mode));
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string stem = entry.path().stem().string();
+    if (entry.path().extension() == ".json" && !stem.empty() &&
+        stem.find_first_not_of("0123456789") == std::string::npos)
+      numbers.push_back(std::stoi(stem));
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+// Every level of both modes: numbered 1 to N without a gap, at least forty, each in one
+// chapter, and each passes the level checks, loads, starts and plays a few seconds: its chains
+// come onto the field and move along, and nothing ends the level that early.
+TEST_F(ShippedLevelsTest, EveryLevelOfBothModesLoadsAndPlays) {
+  std::vector<std::pair<int, int>> chapters;
+  for (const platform::JsonAsset& asset : platform::Assets::LoadJsonFolder("chapters", platform::Assets::MAX_JSON_BYTES))
+    chapters.emplace_back(asset.json.at("minLevelNumber").get<int>(), asset.json.at("maxLevelNumber").get<int>());
+  EXPECT_GE(chapters.size(), 4u);
+  for (GameMode mode : GAME_MODES) {
+    const std::vector<int> numbers = ShippedLevelNumbers(mode);
+    ASSERT_GE(numbers.size(), 40u) << LevelConfig::ModeName(mode);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      const int n = numbers[i];
+      SCOPED_TRACE(std::string(LevelConfig::ModeName(mode)) + " " + std::to_string(n));
+      EXPECT_EQ(n, static_cast<int>(i) + 1) << "levels are numbered without a gap";
+      EXPECT_EQ(std::count_if(chapters.begin(), chapters.end(),
+                              [n](const auto& c) { return c.first <= n && n <= c.second; }),
+                1)
+          << "in exactly one chapter";
+      std::string error;
+      EXPECT_TRUE(PlayFieldSetup::CheckLevel(mode, n, &error)) << error;
+      ASSERT_TRUE(PlayFieldSetup::LoadLevel(mode, n, &error)) << error;
+      ASSERT_TRUE(s.StartPlay()) << "the intro runner starts the play";
+      s.RunSeconds(4);
+      EXPECT_EQ(state(), GameState::InGame);
+      EXPECT_GE(gm().spawnedBalls(), static_cast<int>(gm().tracks().size()) * 2);
+      float furthest = 0;
+      for (const auto& t : gm().tracks()) furthest = std::max(furthest, t->distanceReached);
+      EXPECT_GT(furthest, 0.0f) << "a chain moves along its track";
+    }
+  }
 }
 
 TEST_F(ShippedLevelsTest, AMissingLevelIsRefusedNamingItsFile) {

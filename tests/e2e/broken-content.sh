@@ -52,9 +52,9 @@ check "a template outside its folder" \
   "quorb: levels/NewOrder/1.json: field 'levelTemplate': '../levels/NewOrder/2' is not a plain name .*" \
   'sed -i "s|\"levelTemplate\": *\"[^\"]*\"|\"levelTemplate\": \"../levels/NewOrder/2\"|" levels/NewOrder/1.json'
 check "a track point too large for a float" \
-  "quorb: level_templates/neworder_serpentine.json: field 'tracks\[0\].points\[0\]': coordinate 1e+39 is outside -1000…1000" \
+  "quorb: level_templates/neworder_01_serpentine.json: field 'tracks\[0\].points\[0\]': coordinate 1e+39 is outside -1000…1000" \
   'python3 -c "
-import json; p=\"level_templates/neworder_serpentine.json\"; t=json.load(open(p)); t[\"tracks\"][0][\"points\"][0][0]=1e39; json.dump(t,open(p,\"w\"))"'
+import json; p=\"level_templates/neworder_01_serpentine.json\"; t=json.load(open(p)); t[\"tracks\"][0][\"points\"][0][0]=1e39; json.dump(t,open(p,\"w\"))"'
 check "a ball table without rows" \
   "quorb: tables/ball_components.json: field 'ballColoredComponents': has 0 entries, needs at least 1" \
   'echo "{\"ballColoredComponents\": []}" > tables/ball_components.json'
@@ -69,10 +69,10 @@ check "a named pipe in place of the level" \
   "quorb: levels/NewOrder/1.json: cannot be read: not a regular file (a folder, pipe or device)" \
   'rm levels/NewOrder/1.json && mkfifo levels/NewOrder/1.json'
 check "a link to an endless device in place of the template" \
-  "quorb: level_templates/neworder_serpentine.json: cannot be read: not a regular file (a folder, pipe or device)" \
-  'rm level_templates/neworder_serpentine.json && ln -s /dev/zero level_templates/neworder_serpentine.json'
+  "quorb: level_templates/neworder_01_serpentine.json: cannot be read: not a regular file (a folder, pipe or device)" \
+  'rm level_templates/neworder_01_serpentine.json && ln -s /dev/zero level_templates/neworder_01_serpentine.json'
 check "a template that is not JSON" \
-  "quorb: level_templates/neworder_serpentine.json: not valid JSON: line 1, column 2: .*" \
-  'echo "{,}" > level_templates/neworder_serpentine.json'
+  "quorb: level_templates/neworder_01_serpentine.json: not valid JSON: line 1, column 2: .*" \
+  'echo "{,}" > level_templates/neworder_01_serpentine.json'
 
 [ $failures -eq 0 ] || { echo "$failures failures"; exit 1; }

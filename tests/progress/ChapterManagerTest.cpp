@@ -61,7 +61,7 @@ class ChapterManagerTest : public ::testing::Test {
 };
 
 TEST_F(ChapterManagerTest, EachLevelBelongsToTheChapterWhoseBoundsHoldIt) {
-  ASSERT_EQ(levels->levelCount(), 8);
+  ASSERT_EQ(levels->levelCount(), 40);
   ASSERT_EQ(chapters->chapterConfigs.size(), 4u);
   struct Case {
     const char* name;
@@ -69,10 +69,10 @@ TEST_F(ChapterManagerTest, EachLevelBelongsToTheChapterWhoseBoundsHoldIt) {
     int chapter;
   };
   const Case cases[] = {
-      {"the first level", 1, 1},       {"the first chapter's last", 2, 1},  {"the second chapter's first", 3, 2},
-      {"the third chapter's last", 6, 3}, {"the last chapter's first", 7, 4},
-      {"the last level, a multiple of the count", 8, 4}, {"the first of the second round", 9, 1},
-      {"the second round's last", 16, 4},
+      {"the first level", 1, 1},          {"the first chapter's last", 10, 1}, {"the second chapter's first", 11, 2},
+      {"the third chapter's last", 30, 3}, {"the last chapter's first", 31, 4},
+      {"the last level, a multiple of the count", 40, 4}, {"the first of the second round", 41, 1},
+      {"the second round's last", 80, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,8 +85,8 @@ TEST_F(ChapterManagerTest, TheChapterFollowsTheCurrentLevelAndItsPictureShowsAsT
   EXPECT_EQ(background->sprite, "backgrounds/chapter_1.png") << "the menu stands on it too";
   int updates = 0;
   platform::Subscription s = ChapterManager::onCurrentChapterUpdated.Subscribe([&](const ChapterConfig*) { ++updates; });
-  levels->SetCurrentLevel(2);
-  GameManager::SetCurrGameState(GameState::LevelComplete);  // level 2 won: level 3 is current
+  levels->SetCurrentLevel(10);
+  GameManager::SetCurrGameState(GameState::LevelComplete);  // level 10 won: level 11 is current
   EXPECT_EQ(chapters->currentChapterConfig()->number, 2);
   EXPECT_EQ(updates, 2) << "every level change sets the chapter, also to the same one";
   EXPECT_EQ(background->sprite, "backgrounds/chapter_1.png") << "the won level keeps its picture";

@@ -10,9 +10,11 @@
 #include "EconomyTestSupport.h"
 #include "core/GameManager.h"
 #include "platform/app/Assets.h"
+#include "platform/events/Port.h"
 #include "platform/storage/EncryptedSettingsStore.h"
 #include "platform/storage/SettingsStore.h"
 #include "progress/LevelManager.h"
+#include "progress/ports/GameModeDimension.h"
 #include "support/LogCapture.h"
 
 namespace quorb::testing {
@@ -134,6 +136,21 @@ TEST_F(LevelManagerTest, ASwitchKeepsEachModesLevelAndAlwaysTellsAndSaves) {
   EXPECT_EQ(levels->currentGameMode(), GameMode::NewOrder);
   EXPECT_EQ(levels->GetCurrentLevelNumber(GameMode::NewOrder), 12);
   EXPECT_EQ(levels->GetCurrentLevelNumber(GameMode::Classic), 4);
+}
+
+TEST_F(LevelManagerTest, AnalyticsHearsTheModeAtLoadAndOnEveryChange) {
+  struct Told : GameModeDimension {
+    std::vector<GameMode> modes;
+    void SetGameMode(GameMode mode) override { modes.push_back(mode); }
+  } told;
+  platform::Port<GameModeDimension>::Registration answer{told};
+  Start([](GameProgressData& d) { d.currentGameMode = GameMode::Classic; });
+  ASSERT_FALSE(told.modes.empty());
+  EXPECT_EQ(told.modes.back(), GameMode::Classic) << "the saved mode, once the record is in";
+  told.modes.clear();
+  levels->SetCurrentGameMode(GameMode::NewOrder);
+  levels->SetCurrentGameMode(GameMode::NewOrder);  // the mode already chosen is told again
+  EXPECT_EQ(told.modes, (std::vector<GameMode>{GameMode::NewOrder, GameMode::NewOrder}));
 }
 
 TEST_F(LevelManagerTest, AnOlderVersionsLevelReachedRaisesTheCurrentLevelOnly) {

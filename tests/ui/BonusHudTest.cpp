@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/GameScene.h"
+#include "core/ports/BonusBubbles.h"
+#include "platform/events/Port.h"
 #include "app/Runtime.h"
 #include "bonuses/BonusesManager.h"
 #include "core/GameManager.h"
@@ -315,6 +317,8 @@ TEST_F(BonusHudTest, BonusesLeftAtAWinFlyOffAsScore) {
   ASSERT_TRUE(RunUntil([] { return In(GameState::LevelComplete); }, 20));  // chests open first
   const int before = ScoreManager::Instance->levelScores();
   EXPECT_TRUE(UIBonusAppearController::NeedDelayForBonusBubbleAnimation()) << "the heads wait for the bubble";
+  EXPECT_TRUE(platform::Port<BonusBubbles>::Get().NeedDelayForBonusBubbleAnimation())
+      << "the play field's heads ask through their port";
   EXPECT_TRUE(Button(BonusType::Bomb)->animating());
   ASSERT_TRUE(RunUntil([this] { return !Button(BonusType::Bomb)->animating(); }, 2.6f));
   EXPECT_EQ(ScoreManager::Instance->levelScores(), before + 1000);

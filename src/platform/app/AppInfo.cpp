@@ -50,7 +50,8 @@ std::string LoadOrMakeId(const std::string& file) {
   const bool exists = ::stat(file.c_str(), &st) == 0;
   if (exists) {
     std::string error;
-    if (const auto text = AtomicFile::Read(file, &error)) {
+    // An id and a line end; anything much longer is not an id file of ours.
+    if (const auto text = AtomicFile::Read(file, &error, kIdDigits + 64)) {
       std::string id = TrimEnd(*text);
       if (IsId(id)) return id;
       Log::Warning(std::string(kTag) + "device id file " + file + " is damaged; a new device id replaces it");

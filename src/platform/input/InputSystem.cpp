@@ -82,7 +82,12 @@ void InputSystem::QueueControl(InputControl control, Vec2 value, bool additive) 
   p.control = control;
   p.value = value;
   p.additive = additive;
+  Queue(p);
+}
+
+void InputSystem::Queue(const Pending& p) {
   queue.push_back(p);
+  onInputQueued.Raise(p);
 }
 
 InputSystem::Edge* InputSystem::EdgeOf(InputControl c) {
@@ -266,7 +271,7 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
       p.finger = slot;
       p.value = {e.tfinger.x * width, (1.0f - e.tfinger.y) * height};
       p.delta = {e.tfinger.dx * width, -e.tfinger.dy * height};
-      queue.push_back(p);
+      Queue(p);
       if (e.type == SDL_FINGERUP) fingerSlots.Release(slot);
       return;
     }

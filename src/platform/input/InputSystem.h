@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/events/Event.h"
 #include "platform/input/FingerSlots.h"
 #include "platform/input/GamepadButton.h"
 #include "platform/input/InputControl.h"
 #include "platform/input/InputDeviceState.h"
 #include "platform/input/Key.h"
+#include "platform/input/QueuedInput.h"
 #include "platform/input/Touch.h"
 #include "platform/math/Vec2.h"
 #include "platform/scene/EngineSystem.h"
@@ -43,6 +45,11 @@ class InputSystem : public EngineSystem {
   // Queues a new value for one control, as a device event would (tools and tests). With
   // `additive` the value adds to the current one (deltas).
   void QueueControl(InputControl control, Vec2 value, bool additive = false);
+  // Queues an input of a recording as it was queued then (not raised as onInputQueued again).
+  void QueueRecorded(const QueuedInput& input) { queue.push_back(input); }
+
+  // Raised for every input as it is queued, from a device or from code (a recorder listens).
+  Event<InputSystem, const QueuedInput&> onInputQueued{"onInputQueued"};
 
   // Begins the frame: per-frame edges and deltas go back to zero, then the queued events apply.
   void OnInput() override;
@@ -74,18 +81,12 @@ class InputSystem : public EngineSystem {
   void Register(InputActionMap* map);
   void Unregister(InputActionMap* map);
 
-  struct Pending {
-    enum class Kind : std::uint8_t { Control, TouchDown, TouchMove, TouchUp } kind = Kind::Control;
-    InputControl control;
-    Vec2 value;
-    Vec2 delta;
-    bool additive = false;
-    int finger = 0;
-  };
+  using Pending = QueuedInput;
   struct Edge {
     std::uint64_t down = 0, up = 0;
   };
 
+  void Queue(const Pending& p);
   void Apply(InputControl control, Vec2 value, bool additive);
   void ApplyTouch(const Pending& p);
   Edge* EdgeOf(InputControl control);

@@ -372,4 +372,36 @@ bool EncryptedSettingsStore::Save() {
   return true;
 }
 
+nlohmann::json EncryptedSettingsStore::ExportValues() const {
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& [name, entry] : entries) {
+    if (!entry.value) continue;
+    out[name] = {{entry.value->kind == Kind::Int ? "int" : "timeSpan", entry.value->number}};
+  }
+  return out;
+}
+
+bool EncryptedSettingsStore::ImportValues(const nlohmann::json& values) {
+  if (!values.is_object()) return false;
+  std::map<std::string, Value> read;
+  for (const auto& [name, value] : values.items()) {
+    if (!value.is_object() || value.size() != 1) return false;
+    const auto only = value.begin();
+    const std::string& kindName = only.key();
+    const nlohmann::json& number = only.value();
+    if (!number.is_number_integer() ||
+        (number.is_number_unsigned() && number.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)))
+      return false;
+    if (kindName == "int" && number.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+        number.get<std::int64_t>() <= std::numeric_limits<int>::max())
+      read[name] = Value{Kind::Int, number.get<std::int64_t>()};
+    else if (kindName == "timeSpan")
+      read[name] = Value{Kind::TimeSpan, number.get<std::int64_t>()};
+    else
+      return false;
+  }
+  for (const auto& [name, value] : read) entries[name] = Entry{value, nullptr};
+  return true;
+}
+
 }  // namespace quorb::platform

@@ -57,6 +57,13 @@ class EncryptedSettingsStore {
   // Writes the whole store atomically. On failure logs one error and returns false.
   bool Save();
 
+  // Every readable value in plain JSON, {"name": {"int": 3}, "other": {"timeSpan": ticks}}: a
+  // replay carries the settings its run started with into a folder of its own.
+  nlohmann::json ExportValues() const;
+  // Sets every value of such an object; false (with nothing set) when any entry is not of
+  // that shape.
+  bool ImportValues(const nlohmann::json& values);
+
   const std::string& FilePath() const { return path; }
 
  private:

@@ -183,7 +183,14 @@ bool UiSystem::IsPointerOverGameObject(int pointerId) const {
   return static_cast<bool>(p->pointerCurrentRaycast);
 }
 
+bool UiSystem::AnyPointerPressed() const {
+  for (const bool down : pressed)
+    if (down) return true;
+  return false;
+}
+
 void UiSystem::InjectPointer(PointerKind kind, Vec2 position, int pointerId) {
+  onPointerQueued.Raise(kind, position, pointerId);
   if (kind == PointerKind::Move && queue.size() > kQueueMergeAbove && queue.back().kind == PointerKind::Move &&
       queue.back().pointerId == pointerId) {
     queue.back().position = position;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/events/Event.h"
 #include "platform/input/FingerSlots.h"
 #include "platform/math/Mat4.h"
 #include "platform/math/Vec2.h"
@@ -71,6 +72,8 @@ class UiSystem : public EngineSystem {
   // are pointer ids 0..9; the mouse buttons are PointerEventData::kMouseLeft/Right/Middle (a
   // move of any mouse id moves the whole mouse).
   void InjectPointer(PointerKind kind, Vec2 position, int pointerId = PointerEventData::kMouseLeft);
+  // Raised by InjectPointer for every pointer event it queues (a recorder listens).
+  Event<UiSystem, PointerKind, Vec2, int> onPointerQueued{"onPointerQueued"};
   // Mouse buttons and motion, touches and window size changes. Mouse events that SDL makes up
   // from touches (and touches made up from the mouse) are dropped, so each press counts once.
   void HandleSdlEvent(const SDL_Event& event);
@@ -85,6 +88,8 @@ class UiSystem : public EngineSystem {
   GameObject* Raycast(Vec2 screenPosition) const;
   // Whether the pointer is over a UI raycast target (so the game can ignore it).
   bool IsPointerOverGameObject(int pointerId = PointerEventData::kMouseLeft) const;
+  // Whether any mouse button or finger is pressed down now.
+  bool AnyPointerPressed() const;
   // The state of one pointer (null for an id out of range).
   const PointerEventData* pointer(int pointerId) const;
 

@@ -296,6 +296,43 @@ TEST_F(EncryptedSettingsStoreTest, StartsRacingToMakeTheKeyAllUseTheSameOne) {
   EXPECT_EQ(folder.Entries("race").size(), 10u * (kStarts + 1)) << "no temporary key file is left behind";
 }
 
+TEST_F(EncryptedSettingsStoreTest, ValuesGoToAnotherStoreInThePlainAndBackWhole) {
+  WriteKnownValues();
+  EncryptedSettingsStore store;
+  ASSERT_TRUE(store.Open(file, key));
+  const json exported = store.ExportValues();
+  EXPECT_EQ(exported, (json{{"FirstLaunch", {{"int", 1}}},
+                            {"notificationsCooldown", {{"timeSpan", 638000000000000007}}},
+                            {"rated2", {{"int", 4242421}}}}));
+
+  TempFolder other;
+  EncryptedSettingsStore copy;
+  ASSERT_TRUE(copy.Open(other.File("secure_settings.json"), other.File("secure_settings.key")));
+  ASSERT_TRUE(copy.ImportValues(exported));
+  EXPECT_EQ(copy.GetInt("rated2"), 4242421);
+  EXPECT_EQ(copy.GetTimeSpan("notificationsCooldown"), TimeSpan::FromTicks(638000000000000007));
+  EXPECT_EQ(copy.ExportValues(), exported);
+}
+
+TEST_F(EncryptedSettingsStoreTest, AnImportOfAnyOtherShapeSetsNothing) {
+  const json cases[] = {
+      json::array(),
+      json{{"a", 1}},
+      json{{"a", {{"int", "1"}}}},
+      json{{"a", {{"int", 4294967296LL}}}},
+      json{{"a", {{"float", 1}}}},
+      json{{"a", {{"int", 1}, {"timeSpan", 2}}}},
+      json{{"good", {{"int", 1}}}, {"bad", {{"int", 1.5}}}},
+  };
+  for (const json& c : cases) {
+    SCOPED_TRACE(c.dump());
+    EncryptedSettingsStore store;
+    ASSERT_TRUE(store.Open(file, key));
+    EXPECT_FALSE(store.ImportValues(c));
+    EXPECT_TRUE(store.ExportValues().empty()) << "all or nothing";
+  }
+}
+
 }  // namespace
 }  // namespace quorb::platform
 

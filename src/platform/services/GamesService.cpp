@@ -1,0 +1,84 @@
+#include "platform/services/GamesService.h"
+
+#include <algorithm>
+
+#include "platform/log/Log.h"
+
+namespace quorb::platform {
+namespace {
+GamesService* current = nullptr;
+}  // namespace
+
+GamesService::GamesService(std::string path) : file(std::move(path), "GamesService"), previous(current) {
+  current = this;
+  if (const auto json = file.Load()) {
+    std::string error;
+    if (auto record = FromJson(*json, &error))
+      boards = std::move(*record);
+    else
+      file.Refuse(error);
+  }
+}
+
+GamesService::~GamesService() {
+  if (current == this) current = previous;
+}
+
+GamesService* GamesService::Current() { return current; }
+
+bool GamesService::Authenticate() {
+  authenticated = file.usable();
+  if (!authenticated) Log::Warning("[GamesService] sign-in failed: the leaderboards cannot be kept");
+  return authenticated;
+}
+
+bool GamesService::ReportScore(std::int64_t value, const std::string& boardId) {
+  if (!authenticated || !IsBoardId(boardId)) return false;
+  const auto it = boards.find(boardId);
+  if (it != boards.end() && it->second >= value) return true;
+  if (it == boards.end() && boards.size() >= MAX_BOARDS) {
+    Log::Warning("[GamesService] board " + boardId + " refused: too many boards");
+    return false;
+  }
+  boards[boardId] = value;
+  nlohmann::json record{{"boards", boards}};
+  file.Save(record);
+  return true;
+}
+
+std::optional<std::int64_t> GamesService::Best(const std::string& boardId) const {
+  const auto it = boards.find(boardId);
+  if (it == boards.end()) return std::nullopt;
+  return it->second;
+}
+
+void GamesService::ShowLeaderboardsUI() { LeaderboardsRequested.Raise(); }
+
+bool GamesService::IsBoardId(const std::string& id) {
+  return !id.empty() && id.size() <= MAX_ID_LENGTH && std::all_of(id.begin(), id.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.';
+  });
+}
+
+std::optional<std::map<std::string, std::int64_t>> GamesService::FromJson(const nlohmann::json& json,
+                                                                          std::string* error) {
+  const auto fail = [error](const std::string& reason) {
+    if (error) *error = reason;
+    return std::nullopt;
+  };
+  if (!json.is_object()) return fail("the record must be an object");
+  const auto list = json.find("boards");
+  if (list == json.end() || !list->is_object() || list->size() > MAX_BOARDS)
+    return fail("boards must be an object of at most " + std::to_string(MAX_BOARDS) + " entries");
+  std::map<std::string, std::int64_t> boards;
+  for (auto it = list->begin(); it != list->end(); ++it) {
+    if (!IsBoardId(it.key())) return fail("boards: \"" + it.key() + "\" is not a plain board id");
+    const bool tooLarge = it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX);
+    if (!it->is_number_integer() || tooLarge) return fail("boards." + it.key() + " must be a whole number");
+    boards[it.key()] = it->get<std::int64_t>();
+  }
+  return boards;
+}
+
+}  // namespace quorb::platform
