@@ -182,8 +182,9 @@ float AutoPlayer::Score(const Ball* struck, BallColor color) const {
   const auto it = std::find(chain.begin(), chain.end(), struck);
   if (it == chain.end()) return -1;
   const float progress = track->splineLength > 0 ? static_cast<float>(struck->position()) / track->splineLength : 0;
+  // A special ball is never one of a run, whatever its colour.
   auto ofColor = [color](const Ball* b) {
-    return b->ballConfig().ballType == BallType::Common && b->ballConfig().ballColor == color;
+    return b->ballConfig().ballType != BallType::Special && b->ballConfig().ballColor == color;
   };
   auto special = [](const Ball* b) { return b->ballConfig().ballType == BallType::Special; };
   auto from = it;
