@@ -33,7 +33,11 @@ for name in "${names[@]}"; do
   (cd "$work" && ASAN_OPTIONS=detect_leaks=1 "$bin" corpus "$seeds" \
       -max_total_time="$seconds" -workers="$workers" -jobs="$workers" -rss_limit_mb=2048 \
       -artifact_prefix=findings/ -print_final_stats=1 > log.txt 2>&1) || true
-  execs=$(cat "$work"/fuzz-*.log "$work/log.txt" 2>/dev/null | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{s+=$1} END {print s+0}')
+  # With several workers each job writes fuzz-N.log and the parent repeats them in log.txt:
+  # count the jobs' own logs, or log.txt alone when the target ran as one process.
+  logs=("$work"/fuzz-*.log)
+  [ -e "${logs[0]}" ] || logs=("$work/log.txt")
+  execs=$(cat "${logs[@]}" 2>/dev/null | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{s+=$1} END {print s+0}')
   # Crashes, leaks, time-outs and memory blow-ups are findings. A "slow unit" is only an input
   # that took over ten seconds of wall time, which a busy machine produces on its own: it is
   # counted apart, to be run again by hand (the target's binary with the file as argument).

@@ -1,5 +1,6 @@
 #include "app/QuorbApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
@@ -271,7 +272,10 @@ int RunScreenshot(CommandLine cmd) {
     ChooseStartLevel(cmd);
     // No picture of a level that could not start: the run fails as a headless one would.
     if (const auto refusal = StartGame(runtime.engine(), cmd)) return Fail(*refusal);
-    for (int i = 0; i < cmd.frames; ++i) runtime.engine().Frame(kFixedStep);
+    for (int i = 0; i < cmd.frames; ++i) {
+      runtime.engine().Frame(kFixedStep);
+      target->FinishFrame();
+    }
     if (!target->WritePng(cmd.screenshot, &error)) result = Fail("cannot write the screenshot: " + error);
     runtime.engine().ApplicationQuit();
   }
@@ -304,8 +308,7 @@ int RunWindow(const CommandLine& cmd, std::unique_ptr<platform::Window> window, 
     GameScene::ShowContentError(engine, *refusal);
   }
   bool running = true;
-  std::uint64_t last = SDL_GetPerformanceCounter();
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto last = std::chrono::steady_clock::now();
   for (std::uint64_t frame = 0; running && inputs.Continue(frame, 0, false); ++frame) {
     window->PollEvents([&](const SDL_Event& e) {
       if (e.type == SDL_QUIT) running = false;
@@ -324,8 +327,8 @@ int RunWindow(const CommandLine& cmd, std::unique_ptr<platform::Window> window, 
       platform::Input::HandleSdlEvent(e);
     });
     window->SetFramePacing(platform::Time::targetFrameRate(), platform::Time::vSyncCount());
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    const float delta = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
+    const auto now = std::chrono::steady_clock::now();
+    const float delta = std::chrono::duration<float>(now - last).count();
     last = now;
     engine.Frame(inputs.BeforeFrame(frame, delta));
     inputs.AfterFrame();

@@ -7,6 +7,8 @@ namespace quorb {
 Runtime::Runtime(platform::AudioOutput sound) {
   audio.Init(platform::Assets::Path(), sound);
   engineInstance.AddSystem(&audio);
+  // Until a renderer draws it, nothing reads the UI's draw list every frame.
+  ui.LayOutOnlyWhenAsked();
 }
 
 Runtime::~Runtime() {
@@ -24,6 +26,7 @@ bool Runtime::StartRendering(platform::RenderSurface& surface, std::string* erro
   }
   render->SetSurface(&surface);
   render->SetUiDrawList(&ui.drawList());
+  ui.LayOutEveryFrame();
   ui.SetTextMeasurer(&render->textMeasurer());
   engineInstance.AddSystem(render.get());
   return true;

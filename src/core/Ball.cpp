@@ -21,6 +21,7 @@ using platform::Quat;
 using platform::Vec3;
 
 platform::Event<Ball, Ball*> Ball::OnBonusBallStateChanged{"OnBonusBallStateChanged"};
+std::vector<platform::Handle<Ball>> Ball::visualsToLookAt;
 
 namespace {
 // Below this squared length a visual counts as sitting on its ball.
@@ -59,6 +60,7 @@ void Ball::UpdateVisual(bool updateVisualWithEffect) {
     vt->SetLocalPosition(Vec3::Zero());
     vt->SetLocalRotation(Quat::Identity());
     vt->SetLocalScale(Vec3::One());
+    vt->SetChangeListener(this);
     _ballVisualInstantiated = visual;
   }
   if (_initialized && updateVisualWithEffect)
@@ -106,6 +108,7 @@ void Ball::ClearVisuals() {
   if (!visual) return;
   visualScaleTweener.Complete(true);
   visualScaleTweener.Reset();
+  visual->transform()->SetChangeListener(nullptr);
   Pool::PoolManager::PoolObject(visual);
   _ballVisualInstantiated.Reset();
 }
@@ -124,9 +127,25 @@ void Ball::OnDisable() {
   specialBallLink = nullptr;
 }
 
-// Effects elsewhere (special balls, tweens) may re-parent or move the visual; this keeps it on
-// the ball.
-void Ball::Update() {
+void Ball::OnTransformChanged(platform::Transform&) {
+  if (visualListed) return;
+  visualListed = true;
+  visualsToLookAt.push_back(this);
+}
+
+void Ball::KeepVisualsOnBalls() {
+  // Putting a visual back writes it again; the ball stays marked until it has been looked at,
+  // so that write does not list it anew.
+  for (size_t i = 0; i < visualsToLookAt.size(); ++i) {
+    if (Ball* ball = visualsToLookAt[i].Get()) {
+      ball->KeepVisualOnBall();
+      ball->visualListed = false;
+    }
+  }
+  visualsToLookAt.clear();
+}
+
+void Ball::KeepVisualOnBall() {
   if (!_initialized) return;
   GameObject* visual = _ballVisualInstantiated.Get();
   if (!visual) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/BallColoredComponents.h"
 #include "core/BallConfig.h"
@@ -66,10 +67,22 @@ class Ball : public platform::Component {
   // [SECTION] Call-backs
   void Awake() override;
   void OnDisable() override;
-  void Update() override;
+  // The visual's pose or parent changed: it is looked at with the others at the next
+  // KeepVisualsOnBalls.
+  void OnTransformChanged(platform::Transform& visual) override;
+
+  // Effects elsewhere (special balls, tweens) may re-parent or move a visual; this puts every
+  // such visual back on its ball. The play field calls it once a frame. Only visuals changed
+  // since the last call are looked at: the others have not moved off their balls.
+  static void KeepVisualsOnBalls();
 
  private:
   friend class GameManager;
+
+  void KeepVisualOnBall();
+
+  // The balls whose visuals changed since the last look, each listed once.
+  static std::vector<platform::Handle<Ball>> visualsToLookAt;
 
   BallConfig _ballConfig;
   bool _isBonusBall = false;
@@ -78,6 +91,7 @@ class Ball : public platform::Component {
   platform::PathCursor* _cursor = nullptr;  // on the ball's own object: lives as long as the ball
   platform::Component* _collider = nullptr;
   bool _initialized = false;
+  bool visualListed = false;  // in visualsToLookAt
   // Set only inside one removal, to take the listed balls out of their chains in one pass.
   bool removalMark = false;
 };

@@ -292,6 +292,7 @@ void GameManager::SetComputers(std::span<TrackSpline* const> computers, std::spa
     t->setupSerial = setupSerial;
     t->changedSpeed = calculatedSpeed();
     t->splineLength = spline ? static_cast<float>(spline->CalculateLength(0, 1)) : 0.0f;
+    if (spline) spline->placements();  // built now, so the first frame of play does not pay for it
     t->ballsDictionaries.reserve(capacity);
     t->currlistToMoveDict.reserve(capacity);
     t->listToMoveBackward.reserve(capacity);
@@ -338,6 +339,7 @@ void GameManager::ShowMagnet(TubeMesh* tube, double from, double to) {
 
 void GameManager::Update() {
   retiredTracks.clear();
+  Ball::KeepVisualsOnBalls();
   if (!gameStarted) return;
   const std::uint32_t serial = setupSerial;
   // The count is read again for every track: a step may end the level.

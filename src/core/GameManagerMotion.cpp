@@ -20,6 +20,8 @@
 #include "platform/events/Port.h"
 #include "platform/math/Mathf.h"
 #include "platform/spline/PathCursor.h"
+#include "platform/spline/TrackPlacer.h"
+#include "platform/spline/TrackSpline.h"
 #include "platform/spline/TubeMesh.h"
 #include "platform/time/Time.h"
 
@@ -57,9 +59,14 @@ constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 constexpr const char* kSlowMotionSound = "vfx_bonus_slow_motion";
 
-void SetBallDistance(Ball* ball, double distance) {
-  // Distances reach the cursor as floats, like every other distance of the chain.
-  ball->cursor()->SetDistance(static_cast<float>(distance));
+// Distances reach the cursor as floats, like every other distance of the chain.
+double ChainDistance(double distance) { return static_cast<float>(distance); }
+
+// One placer for a whole chain: the track's pose and placement table are looked up once, not
+// once per ball.
+platform::TrackPlacer PlacerOf(const Track& track) {
+  const TrackSpline* spline = track.computer();
+  return spline ? spline->Placer() : platform::TrackPlacer{};
 }
 
 double PercentOf(const Ball* ball) { return ball->cursor()->percent(); }
@@ -115,11 +122,19 @@ double GameManager::moveBalls(Track& track, std::vector<Ball*>& balls, float ove
   if (balls.empty()) return 0;
   const float headSpeed = track.changedSpeed;
   const float dt = Time::deltaTime();
+  const platform::TrackPlacer placer = PlacerOf(track);
+  // A ball is at the end when its percent is 1, that is when its distance reaches the length
+  // (the balls of a chain stand on the chain's track).
+  const double end = placer.length();
   double moved = 0;
+  double limit = 0;  // the place of the ball behind, plus a spacing
   collectedAtEnd.clear();
   for (size_t k = balls.size(); k-- > 0;) {
     Ball* ball = balls[k];
-    const double before = ball->position();
+    platform::PathCursor* cursor = ball->cursor();
+    // The distance set is the distance the cursor then holds: it is carried from ball to ball
+    // here rather than read back from each cursor just written.
+    double distance = cursor->distance();
     if (k + 1 == balls.size()) {
       float speed = headSpeed;
       if (overrideSpeed > 0)
@@ -127,15 +142,20 @@ double GameManager::moveBalls(Track& track, std::vector<Ball*>& balls, float ove
       else if (balls.front()->position() < 0)
         speed = calculatedSpeed() * kBehindStartSpeedFactor;
       const double step = overrideDistanceForvard > 0 ? overrideDistanceForvard : speed * dt;
-      SetBallDistance(ball, before + step);
+      distance = ChainDistance(distance + step);
+      cursor->SetDistance(distance, placer);
       moved = step;
-    } else {
-      const double limit = balls[k + 1]->position() + size;
-      if (before < limit) SetBallDistance(ball, limit);
+    } else if (distance < limit) {
+      distance = ChainDistance(limit);
+      cursor->SetDistance(distance, placer);
     }
     // The cursor places the ball at once on every change, a ball entering the track from
     // behind its start included, so there is nothing more to rebuild here.
-    if (!track.placingBall && PercentOf(ball) >= 1) HandleBallAtTrackEnd(ball);
+    if (!track.placingBall && end > 0 && distance >= end) {
+      HandleBallAtTrackEnd(ball);
+      distance = cursor->distance();  // a change of state may have moved it
+    }
+    limit = distance + size;
   }
   if (!collectedAtEnd.empty()) {
     std::erase_if(balls, [this](Ball* b) {
@@ -152,10 +172,14 @@ double GameManager::moveBallsBackward(Track& track, std::span<Ball* const> balls
   if (balls.empty()) return 0;
   const float dt = Time::deltaTime();
   const double step = dt * (overrideSpeed > 0 ? overrideSpeed : track.changedSpeed);
-  SetBallDistance(balls.front(), balls.front()->position() - step);
+  const platform::TrackPlacer placer = PlacerOf(track);
+  platform::PathCursor* head = balls.front()->cursor();
+  head->SetDistance(ChainDistance(head->distance() - step), placer);
+  double limit = head->distance() - size;
   for (size_t i = 1; i < balls.size(); ++i) {
-    const double limit = balls[i - 1]->position() - size;
-    if (balls[i]->position() > limit) SetBallDistance(balls[i], limit);
+    platform::PathCursor* cursor = balls[i]->cursor();
+    if (cursor->distance() > limit) cursor->SetDistance(ChainDistance(limit), placer);
+    limit = cursor->distance() - size;
   }
   return step;
 }

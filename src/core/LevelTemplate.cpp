@@ -58,6 +58,13 @@ void ReadPoints(ContentReader& in, const nlohmann::json& object, const std::stri
     return;
   }
   if (!in.ok()) return;
+  // The curve passes through every point, so it is at least as long as the straight lines
+  // between them: only a path whose lines are short needs the curve measured (every level is
+  // read at start, and measuring each track was most of that).
+  constexpr double kSurelyLongEnough = LT::MIN_TRACK_LENGTH * 1.001;  // clear of rounding
+  double lines = 0;
+  for (size_t i = 1; i < out->size(); ++i) lines += ((*out)[i] - (*out)[i - 1]).Magnitude();
+  if (lines >= kSurelyLongEnough) return;
   platform::SplineCurve curve;
   curve.Build(*out);
   if (!(curve.length() >= LT::MIN_TRACK_LENGTH))

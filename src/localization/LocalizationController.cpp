@@ -129,8 +129,12 @@ SystemLanguage LocalizationController::ReadLocalePreference() {
 void LocalizationController::SaveLocalePreference() {
   if (!_currentLocalization) return;
   platform::SettingsStore& settings = platform::SettingsStore::Instance();
+  // The language a first run detects is detected again by the next start should this write be
+  // lost, so that write does not wait for the disk.
+  const auto durability = IsFirstRun() ? platform::AtomicFile::Durability::Unsynced
+                                       : platform::AtomicFile::Durability::Synced;
   settings.SetInt(LOCALE_PREFS_KEY, static_cast<int>(_currentLocalization->systemLanguage));
-  settings.Save();
+  settings.Save(durability);
 }
 
 std::vector<std::pair<std::string, std::string>> LocalizationController::GetLanguages() {

@@ -43,19 +43,48 @@ std::string FileStorage::FilePath() {
   return folder + FILE_NAME;
 }
 
-bool FileStorage::WriteObject(const GameProgressData& content) {
+bool FileStorage::WriteObject(const GameProgressData& content) { return Write(content, platform::AtomicFile::Durability::Synced); }
+
+bool FileStorage::WriteFreshObject(const GameProgressData& content) {
+  return Write(content, platform::AtomicFile::Durability::Unsynced);
+}
+
+bool FileStorage::Write(const GameProgressData& content, platform::AtomicFile::Durability durability) {
   const std::string path = FilePath();
   if (unreadableOnDisk) {
     if (!SetAsideUnreadable(path)) return false;
     unreadableOnDisk = false;
   }
   NrbfWriter::Write(content, buffer);
+  // The game saves at every change of state, mostly with nothing new: a record the file already
+  // holds is not written (and waited for) again.
+  if (StillOnDisk(path, buffer)) return true;
   std::string error;
-  if (!platform::AtomicFile::Write(path, buffer, &error)) {
+  if (!platform::AtomicFile::Write(path, buffer, &error, durability)) {
     platform::Log::Error("The saved progress was not written: " + error);
+    known.reset();
     return false;
   }
+  Remember(path, buffer);
   return true;
+}
+
+void FileStorage::Remember(const std::string& path, std::string_view bytes) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    known.reset();
+    return;
+  }
+  known = Known{path, std::string(bytes), st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+bool FileStorage::StillOnDisk(const std::string& path, std::string_view bytes) const {
+  if (!known || known->path != path || known->bytes != bytes) return false;
+  // Changed or replaced since (by hand, another start, a wipe): written again.
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_ino == known->inode &&
+         st.st_size == known->size && st.st_mtim.tv_sec == known->mtimeSeconds &&
+         st.st_mtim.tv_nsec == known->mtimeNanoseconds;
 }
 
 bool FileStorage::ReadObject(GameProgressData& content) {
@@ -83,10 +112,12 @@ bool FileStorage::ReadObject(GameProgressData& content) {
   }
   content = std::move(*record);
   unreadableOnDisk = false;
+  Remember(path, *bytes);
   return true;
 }
 
 void FileStorage::WipeStorage() {
+  known.reset();
   const std::string path = FilePath();
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
     LogWarning("Cannot delete " + path + ": " + std::strerror(errno));

@@ -14,6 +14,9 @@ class GameDataStorage {
   virtual bool IsAvailable() = 0;
   // True when the record was written.
   virtual bool WriteObject(const GameProgressData& content) = 0;
+  // Writes the fresh record of a first start. Losing it costs nothing (the next start makes it
+  // again), so a store may skip waiting for its disk.
+  virtual bool WriteFreshObject(const GameProgressData& content) { return WriteObject(content); }
   // Sets `content` to the stored record and returns true, or to the empty record and false.
   virtual bool ReadObject(GameProgressData& content) = 0;
   virtual void WipeStorage() = 0;

@@ -75,7 +75,7 @@ void GameDataStorageManager::InitialSave() {
   Log::Info("Initial save");
   LoadedGameProgressData = FreshRecord();
   for (GameDataStorage* store : storageGroup) {
-    if (store->IsAvailable()) store->WriteObject(LoadedGameProgressData);
+    if (store->IsAvailable()) store->WriteFreshObject(LoadedGameProgressData);
   }
 }
 

@@ -17,8 +17,12 @@ void Bootstrap::ApplyFrameRateSetting() {
   if (settings.GetInt(FPS_CAP_KEY, 1) >= 1) {
     platform::Time::SetTargetFrameRate(CAPPED_FRAME_RATE);
     platform::Time::SetVSyncCount(1);
+    // A missing value reads as capped at every start, so it is held in memory only: writing it
+    // at first start would make the store's key (two waits for the disk) for nothing. A stored
+    // value other than 1 is written back as 1.
+    const bool rewrite = settings.HasKey(FPS_CAP_KEY) && settings.GetInt(FPS_CAP_KEY, 1) != 1;
     settings.SetInt(FPS_CAP_KEY, 1);
-    settings.Save();
+    if (rewrite) settings.Save();
   } else {
     platform::Time::SetTargetFrameRate(FULL_FRAME_RATE);
     platform::Time::SetVSyncCount(0);

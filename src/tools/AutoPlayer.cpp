@@ -84,6 +84,7 @@ void AutoPlayer::Update() {
       if (loaded != BonusType::None) {
         current = BestForBonus(loaded);
       } else {
+        CollectCandidates();
         current = Best(shooter->ballConfig().ballColor);
         const Choice next = Best(shooter->nextBallConfig().ballColor);
         if (next.score >= 2 && next.score > current.score + 0.5f &&
@@ -132,12 +133,10 @@ void AutoPlayer::PressSwapKey(bool down) {
   }
 }
 
-// The best aim for a ball of `color`: at every chain ball in reach, scored by what the shot
-// would strike first.
-AutoPlayer::Choice AutoPlayer::Best(BallColor color) const {
-  Choice best;
+void AutoPlayer::CollectCandidates() {
+  candidates.clear();
   const GameManager* gm = GameManager::Instance;
-  if (!gm) return best;
+  if (!gm) return;
   for (const auto& track : gm->tracks()) {
     for (const Ball* ball : track->ballsDictionaries) {
       if (ball->position() <= 0) continue;  // not on the track yet
@@ -151,9 +150,18 @@ AutoPlayer::Choice AutoPlayer::Best(BallColor color) const {
       if (struckConfig.ballType != BallType::Common &&
           !(struckConfig.ballType == BallType::Special && MustGo(struckConfig.specialBallType)))
         continue;
-      const float score = Score(struck, color);
-      if (score > best.score) best = Choice{aim, score};
+      candidates.push_back({aim, struck});
     }
+  }
+}
+
+// The best aim for a ball of `color` among the candidates, scored by what the shot would strike
+// first.
+AutoPlayer::Choice AutoPlayer::Best(BallColor color) const {
+  Choice best;
+  for (const Candidate& c : candidates) {
+    const float score = Score(c.struck, color);
+    if (score > best.score) best = Choice{c.aim, score};
   }
   return best;
 }

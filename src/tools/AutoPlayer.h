@@ -5,6 +5,8 @@
 // to the next ball when that one does better, at a human pace. It uses the bonuses it holds through the HUD's buttons, as a
 // person would: a rewind or a time pause when a chain nears its head, a bomb or a colour bomb
 // into the densest stretch of a chain, a laser along the most balls, a repaint on a full field.
+#include <vector>
+
 #include "core/BallColor.h"
 #include "core/BonusType.h"
 #include "platform/math/Vec2.h"
@@ -36,6 +38,14 @@ class AutoPlayer : public platform::Component {
   };
   enum class Step { Idle, Pressed, Dragged, ButtonPressed };
 
+  // A shot in reach: where to aim, and the chain ball the shot would strike first.
+  struct Candidate {
+    platform::Vec3 aim{};
+    const Ball* struck = nullptr;
+  };
+  // The shots in reach as the field stands, in the order Best looks at them. Both balls of the
+  // gun are scored against the same casts.
+  void CollectCandidates();
   Choice Best(BallColor color) const;
   float Score(const Ball* struck, BallColor color) const;
   // The best aim for the bonus loaded in the gun (a blast's reach or a beam's line).
@@ -60,6 +70,7 @@ class AutoPlayer : public platform::Component {
   platform::Vec2 target{};
   float nextShotTime = 0;
   int released = 0;
+  std::vector<Candidate> candidates;  // refilled for each shot
   bool swapKeyDown = false;
 };
 

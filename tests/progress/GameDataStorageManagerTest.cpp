@@ -285,6 +285,53 @@ TEST_F(StorageTest, FileStoragePathAndWipe) {
   store.WipeStorage();  // nothing to delete: fine
 }
 
+// Every write goes through a new file renamed over the old, so a new inode tells a write.
+TEST_F(StorageTest, ARecordTheFileAlreadyHoldsIsNotWrittenAgain) {
+  auto inode = [&]() -> ino_t {
+    struct stat st {};
+    return ::stat(SavePath().c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  FolderFileStorage store(folder.Path());
+  GameProgressData record;
+  record.goldAmount = 7;
+  ASSERT_TRUE(store.WriteObject(record));
+  const auto first = inode();
+  EXPECT_TRUE(store.WriteObject(record));
+  EXPECT_EQ(inode(), first) << "the same bytes again: skipped";
+
+  record.goldAmount = 8;
+  EXPECT_TRUE(store.WriteObject(record));
+  EXPECT_NE(inode(), first) << "new content is written";
+  EXPECT_EQ(OnDisk().goldAmount, 8);
+
+  // Whatever happened to the file since the last write, the record is written again.
+  const struct {
+    const char* name;
+    void (*change)(const std::string& path);
+  } changes[] = {
+      {"deleted", [](const std::string& path) { std::filesystem::remove(path); }},
+      {"replaced by hand", [](const std::string& path) { WriteFile(path, "someone else's bytes"); }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(store.WriteObject(record));
+    c.change(SavePath());
+    EXPECT_TRUE(store.WriteObject(record));
+    EXPECT_EQ(OnDisk().goldAmount, 8);
+  }
+  store.WipeStorage();
+  EXPECT_TRUE(store.WriteObject(record));
+  EXPECT_EQ(OnDisk().goldAmount, 8) << "written again after a wipe";
+
+  // A record read in is known too: saving it unchanged writes nothing.
+  FolderFileStorage reader(folder.Path());
+  GameProgressData read;
+  ASSERT_TRUE(reader.ReadObject(read));
+  const auto beforeSave = inode();
+  EXPECT_TRUE(reader.WriteObject(read));
+  EXPECT_EQ(inode(), beforeSave);
+}
+
 TEST_F(StorageTest, EmptyStorageIsNeverAvailable) {
   EmptyStorage store;
   EXPECT_FALSE(store.IsAvailable());

@@ -17,6 +17,9 @@ class AudioDecoder {
   static bool DecodeBytes(std::string_view bytes, DecodedAudio& out, std::string* error = nullptr);
   // The same for a file; `error` then names the file.
   static bool DecodeFile(const std::string& path, DecodedAudio& out, std::string* error = nullptr);
+  // As DecodeFile, but an Ogg file is only measured (VorbisDecoder::Measure): what a mixer with
+  // no output needs, at a small share of the cost. WAV files decode as cheaply as they measure.
+  static bool MeasureFile(const std::string& path, DecodedAudio& out, std::string* error = nullptr);
 };
 
 }  // namespace quorb::platform

@@ -181,15 +181,17 @@ bool AudioHub::LoadPlaylists(const std::string& path) {
   return true;
 }
 
-// Decodes a file once (groups may share one) and hands its samples to OpenAL. A silent hub still
-// decodes, so it refuses the same broken files and knows how long each sound lasts.
+// Decodes a file once (groups may share one) and hands its samples to OpenAL. A silent hub only
+// measures it, to know how long each sound lasts: it refuses the same missing, unreadable and
+// malformed files, though an Ogg file damaged inside its audio is only found out by a decode.
 int AudioHub::LoadClip(const std::string& path) {
   for (size_t i = 0; i < clips.size(); ++i) {
     if (clips[i].path == path) return static_cast<int>(i);
   }
   DecodedAudio audio;
   std::string error;
-  if (!AudioDecoder::DecodeFile(path, audio, &error)) {
+  const bool read = Live() ? AudioDecoder::DecodeFile(path, audio, &error) : AudioDecoder::MeasureFile(path, audio, &error);
+  if (!read) {
     Log::Warning(kTag + error);
     return -1;
   }

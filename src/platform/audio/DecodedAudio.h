@@ -9,9 +9,13 @@ namespace quorb::platform {
 struct DecodedAudio {
   int channels = 0;    // 1 or 2
   int sampleRate = 0;  // frames per second
-  std::vector<std::int16_t> samples;  // interleaved, channels × frames
+  std::vector<std::int16_t> samples;  // interleaved, channels × frames; empty when only measured
+  std::size_t measuredFrames = 0;     // the length of a file measured without decoding it
 
-  std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+  std::size_t frames() const {
+    if (samples.empty()) return measuredFrames;
+    return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+  }
   double seconds() const { return sampleRate > 0 ? static_cast<double>(frames()) / sampleRate : 0.0; }
 };
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/audio/OggVorbisHeaders.h"
 #include "platform/audio/WavDecoder.h"
 #include "platform/log/Format.h"
 
@@ -125,6 +126,21 @@ bool VorbisDecoder::Decode(std::string_view bytes, DecodedAudio& out, std::strin
   out.channels = channels;
   out.sampleRate = static_cast<int>(rate);
   out.samples = std::move(samples);
+  return true;
+}
+
+bool VorbisDecoder::Measure(std::string_view bytes, DecodedAudio& out, std::string* error) {
+  OggVorbisHeaders::Facts facts;
+  if (!OggVorbisHeaders::Read(bytes, facts, error)) return false;
+  if (facts.channels < 1 || facts.channels > 2)
+    return Fail(error, Format("{0} channels (only mono and stereo)", facts.channels));
+  if (facts.sampleRate < WavDecoder::MIN_SAMPLE_RATE || facts.sampleRate > WavDecoder::MAX_SAMPLE_RATE)
+    return Fail(error, Format("sample rate {0} out of range", facts.sampleRate));
+  if (facts.frames > WavDecoder::MAX_FRAMES) return Fail(error, "longer than a sound may be");
+  out.channels = facts.channels;
+  out.sampleRate = facts.sampleRate;
+  out.samples.clear();
+  out.measuredFrames = static_cast<std::size_t>(facts.frames);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Screen.h"
+#include "platform/window/SdlLibrary.h"
 
 namespace quorb::platform {
 namespace {
@@ -35,8 +36,8 @@ InputSystem::InputSystem(Engine& e) : engine(&e), previous(gCurrent) {
 
 InputSystem::~InputSystem() {
   for (InputActionMap* m : maps) m->SystemGone();
-  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
-    for (void* c : controllers) SDL_GameControllerClose(static_cast<SDL_GameController*>(c));
+  if (const SdlLibrary* sdl = SdlLibrary::IfLoaded(); sdl && sdl->WasInit(SDL_INIT_GAMECONTROLLER))
+    for (void* c : controllers) sdl->GameControllerClose(static_cast<SDL_GameController*>(c));
   engine->RemoveSystem(this);
   if (gCurrent == this) gCurrent = previous;
 }
@@ -296,18 +297,18 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
     }
     case SDL_CONTROLLERDEVICEADDED:
       // Opening needs SDL's controller subsystem; synthetic events in tests come without it.
-      if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
-        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+      if (const SdlLibrary* sdl = SdlLibrary::IfLoaded(); sdl && sdl->WasInit(SDL_INIT_GAMECONTROLLER)) {
+        if (SDL_GameController* c = sdl->GameControllerOpen(e.cdevice.which))
           controllers.push_back(c);
         else
-          Log::Warning(Format("input: game controller {0} could not be opened: {1}", e.cdevice.which, SDL_GetError()));
+          Log::Warning(Format("input: game controller {0} could not be opened: {1}", e.cdevice.which, sdl->GetError()));
       }
       return;
     case SDL_CONTROLLERDEVICEREMOVED:
-      if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
-        if (SDL_GameController* c = SDL_GameControllerFromInstanceID(e.cdevice.which)) {
+      if (const SdlLibrary* sdl = SdlLibrary::IfLoaded(); sdl && sdl->WasInit(SDL_INIT_GAMECONTROLLER))
+        if (SDL_GameController* c = sdl->GameControllerFromInstanceID(e.cdevice.which)) {
           controllers.erase(std::remove(controllers.begin(), controllers.end(), static_cast<void*>(c)), controllers.end());
-          SDL_GameControllerClose(c);
+          sdl->GameControllerClose(c);
         }
       return;
     default: return;

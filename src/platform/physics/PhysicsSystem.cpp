@@ -46,6 +46,18 @@ constexpr float kCcdSweptShare = 0.8f;
 constexpr std::size_t kMaxSweepHits = 16;
 // Two shapes closer than this count as touching (where Bullet reports such points at all).
 constexpr float kContactSlop = 0.01f;  // units
+// Contact manifolds and pair algorithms come from pools made with the world. Bullet's own
+// sizes (4096 of each) take megabytes that a start must clear page by page, for levels that
+// meet a few dozen pairs at once; past the pools Bullet allocates as it goes.
+constexpr int kManifoldPool = 512;
+constexpr int kAlgorithmPool = 512;
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+  return info;
+}
 
 // [SECTION] Records
 
@@ -163,7 +175,7 @@ struct PhysicsSystem::World {
   }
 
   PhysicsSystem* owner;
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

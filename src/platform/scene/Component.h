@@ -42,6 +42,9 @@ class Component : public Object {
   virtual void OnApplicationQuit() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // A transform this component listens to (Transform::SetChangeListener) had its local pose
+  // written or its parent changed. Heard whatever the component's state; keep it short.
+  virtual void OnTransformChanged(Transform&) {}
 
   // [SECTION] Timed routines
   // Runs the routine's first step at once, inside this call. The routine belongs to this

@@ -101,6 +101,8 @@ void GameObject::Reparent(Transform* newParent) {
     ownerScene->roots.push_back(this);
   }
   Engine::Current()->ObjectParentChanged(*this, wasActive);
+  // A new parent moves the object in the world as much as a write of its local pose does.
+  xform.Touch();
 }
 
 }  // namespace quorb::platform

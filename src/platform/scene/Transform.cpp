@@ -2,9 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
 namespace quorb::platform {
+
+void Transform::SetChangeListener(Component* listener) { changeListener = listener ? listener->Id() : ObjectId{}; }
+
+void Transform::TellListener() {
+  auto* listener = static_cast<Component*>(Object::Find(changeListener));
+  if (!listener) {
+    changeListener = {};
+    return;
+  }
+  listener->OnTransformChanged(*this);
+}
 
 Vec3 Transform::position() const {
   return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;

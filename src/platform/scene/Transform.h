@@ -6,9 +6,11 @@
 #include "platform/math/Mat4.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
+#include "platform/scene/ObjectId.h"
 
 namespace quorb::platform {
 
+class Component;
 class GameObject;
 
 // Position, rotation and scale of a scene object relative to its parent. World values are
@@ -39,10 +41,15 @@ class Transform {
   }
   Vec3 localEulerAngles() const { return localRot.EulerAngles(); }
   void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
-  // Changes on every write of the local pose, and no two transforms ever share a value, so a
-  // cache made from a chain of poses can tell with one compare per link whether it still holds
-  // (a write of the same value counts as a change).
+  // Changes on every write of the local pose and every change of parent, and no two transforms
+  // ever share a value, so a cache made from a chain of poses can tell with one compare per
+  // link whether it still holds (a write of the same value counts as a change).
   std::uint64_t poseStamp() const { return stamp; }
+
+  // One component hears of every write of this transform's local pose and every change of its
+  // parent (Component::OnTransformChanged), until it is replaced, cleared (nullptr) or gone:
+  // for an owner that keeps a child in place without looking at it every frame.
+  void SetChangeListener(Component* listener);
 
   // [SECTION] World pose
   Vec3 position() const;
@@ -52,7 +59,17 @@ class Transform {
   void SetPosition(Vec3 world);
   void SetRotation(Quat world);
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
-  void SetPositionAndRotation(Vec3 p, Quat r) { SetPosition(p); SetRotation(r); }
+  // Both in one change of the pose.
+  void SetPositionAndRotation(Vec3 p, Quat r) {
+    if (parentTransform) {
+      SetPosition(p);
+      SetRotation(r);
+      return;
+    }
+    localPos = p;
+    localRot = r;
+    Touch();
+  }
 
   Vec3 forward() const { return rotation() * Vec3::Forward(); }
   Vec3 up() const { return rotation() * Vec3::Up(); }
@@ -91,7 +108,11 @@ class Transform {
   friend class Scene;
   friend class Engine;
 
-  void Touch() { stamp = ++stampCounter; }
+  void Touch() {
+    stamp = ++stampCounter;
+    if (!changeListener.IsNull()) TellListener();
+  }
+  void TellListener();
 
   static inline std::uint64_t stampCounter = 0;
 
@@ -102,6 +123,7 @@ class Transform {
   Quat localRot{};
   Vec3 localScl{1, 1, 1};
   std::uint64_t stamp = ++stampCounter;
+  ObjectId changeListener;
 };
 
 }  // namespace quorb::platform

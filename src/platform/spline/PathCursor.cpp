@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/spline/TrackPlacer.h"
 
 namespace quorb::platform {
 
@@ -15,6 +17,32 @@ void PathCursor::SetDistance(double d) {
   value = d;
   holdsPercent = false;
   Rebuild();
+}
+
+void PathCursor::SetDistance(double d, const TrackPlacer& placer) {
+  // The placer's track is alive, so an equal id is the same track.
+  if (cursorMode != Mode::Distance || placer.trackId() != trackId()) {
+    SetDistance(d);
+    return;
+  }
+  value = d;
+  holdsPercent = false;
+  placed = false;
+  if (!placer.track()) return;
+  Vec3 position;
+  Quat rotation;
+  placer.Place(d, position, rotation);
+  gameObject()->transform()->SetPositionAndRotation(position, rotation);
+}
+
+const SplineSample& PathCursor::result() const {
+  if (!placed) {
+    if (const TrackSpline* t = track()) {
+      place = holdsPercent ? t->Evaluate(value) : t->EvaluateAtDistance(value);
+      placed = true;
+    }
+  }
+  return place;
 }
 
 void PathCursor::SetPercent(double p) {

@@ -20,13 +20,18 @@ class PathCursor : public SplineUser {
   void SetMode(Mode newMode);
 
   void SetDistance(double distance);
+  // The same through a placer of the cursor's own track, taken for a pass over many cursors
+  // (see TrackPlacer): the place comes from the track's placement table. A cursor in percent
+  // mode, or bound to another track, is set as by SetDistance(distance).
+  void SetDistance(double distance, const TrackPlacer& placer);
   void SetPercent(double percent);
   // Distance mode: the distance as given. Percent mode: the percent's distance along the track.
   double distance() const { return holdsPercent ? DistanceOfPercent() : value; }
   // The place as a percent of the track, 0…1.
   double percent() const;
-  // The place last taken, in world space.
-  const SplineSample& result() const { return place; }
+  // The place of the held value, in world space, as EvaluateAtDistance gives it (a cursor
+  // placed through a placer evaluates it here, on the first read).
+  const SplineSample& result() const;
 
   // Places the cursor again (after its track changed length, say).
   void Rebuild() override;
@@ -38,9 +43,9 @@ class PathCursor : public SplineUser {
   Mode cursorMode = Mode::Distance;
   double value = 0;           // a distance, or a percent when holdsPercent
   bool holdsPercent = false;  // matches the mode whenever a track is bound
-  SplineSample place;
-  // The place was taken from the held value on the bound track: its percent is the cursor's.
-  bool placed = false;
+  mutable SplineSample place;
+  // `place` was taken from the held value on the bound track: its percent is the cursor's.
+  mutable bool placed = false;
   // The rotation last made and the directions it was made from.
   Vec3 rotatedTangent = SplineSample{}.tangent;
   Vec3 rotatedUp = SplineSample{}.up;

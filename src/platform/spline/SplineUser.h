@@ -14,6 +14,9 @@ class SplineUser : public Component {
   ~SplineUser() override;
 
   TrackSpline* track() const { return boundTrack.Get(); }
+  // The id of the track bound (that of a destroyed one too): comparing it with a live track's
+  // tells whether that is the track bound, without looking the object up.
+  ObjectId trackId() const { return boundTrack.Id(); }
   // Binds to `newTrack` (nullptr unbinds) and applies the change as Rebuild would: cursors,
   // followers and projectors are placed at once, a tube marks its mesh out of date.
   void SetTrack(TrackSpline* newTrack);

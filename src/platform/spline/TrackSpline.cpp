@@ -6,9 +6,14 @@
 
 #include "platform/math/Mat4.h"
 #include "platform/scene/Transform.h"
+#include "platform/spline/PlacementTable.h"
 #include "platform/spline/SplineUser.h"
+#include "platform/spline/TrackPlacer.h"
 
 namespace quorb::platform {
+
+TrackSpline::TrackSpline() = default;
+TrackSpline::~TrackSpline() = default;
 
 void TrackSpline::SetPoints(std::span<const Vec3> localPoints) {
   SplineCurve::LinearMap map;
@@ -18,6 +23,7 @@ void TrackSpline::SetPoints(std::span<const Vec3> localPoints) {
   map.y = {m.m[1][0], m.m[1][1], m.m[1][2]};
   map.z = {m.m[2][0], m.m[2][1], m.m[2][2]};
   curve.Build(localPoints, map);
+  placementTable.reset();
   ++version;
   for (size_t i = 0; i < boundUsers.size(); ++i) boundUsers[i]->Rebuild();
 }
@@ -43,6 +49,44 @@ SplineSample TrackSpline::EvaluateAtDistance(double distance) const {
   WorldMatrix();
   double u;
   return ToWorld(curve.FrameAtDistance(d, u), d);
+}
+
+const PlacementTable& TrackSpline::placements() const {
+  if (!placementTable) {
+    placementTable = std::make_unique<PlacementTable>();
+    placementTable->Build(curve);
+  }
+  return *placementTable;
+}
+
+TrackPlacer TrackSpline::Placer() const {
+  TrackPlacer p;
+  p.spline = this;
+  p.splineId = Id();
+  p.trackLength = length();
+  const Mat4& m = WorldMatrix();
+  const PlacementTable& table = placements();
+  // The table is in local space and measured in world units: it holds for any pose that keeps
+  // lengths, and a scaled object is placed exactly.
+  if (!table.usable() || !worldRigid) {
+    p.kind = TrackPlacer::Kind::Exact;
+    return p;
+  }
+  p.table = &table;
+  p.offset = {m.m[3][0], m.m[3][1], m.m[3][2]};
+  if (worldTranslates) {
+    p.kind = TrackPlacer::Kind::Moves;
+    return p;
+  }
+  p.kind = TrackPlacer::Kind::Turns;
+  p.axisX = {m.m[0][0], m.m[0][1], m.m[0][2]};
+  p.axisY = {m.m[1][0], m.m[1][1], m.m[1][2]};
+  p.axisZ = {m.m[2][0], m.m[2][1], m.m[2][2]};
+  SplineSample frame;
+  frame.tangent = p.axisZ;
+  frame.up = p.axisY;
+  p.turn = frame.rotation();
+  return p;
 }
 
 SplineSample TrackSpline::Project(Vec3 worldPoint) const {

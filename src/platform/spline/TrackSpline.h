@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -12,7 +13,9 @@
 
 namespace quorb::platform {
 
+class PlacementTable;
 class SplineUser;
+class TrackPlacer;
 
 // The path of one track: a smooth curve through control points given in the local space of
 // its scene object (centripetal Catmull-Rom, through every point). Percents are fractions of
@@ -24,6 +27,9 @@ class SplineUser;
 // Rebuild(). The components bound to the track (its users) are rebuilt with it.
 class TrackSpline : public Component {
  public:
+  TrackSpline();
+  ~TrackSpline() override;
+
   // [SECTION] Points
   // Replaces the control points (local space) and rebuilds the track and its users.
   void SetPoints(std::span<const Vec3> localPoints);
@@ -45,6 +51,10 @@ class TrackSpline : public Component {
   SplineSample Evaluate(double percent) const;
   SplineSample EvaluateAtDistance(double distance) const;
   Vec3 EvaluatePosition(double percent) const { return Evaluate(percent).position; }
+  // For placing many things in one pass (a chain of balls): see TrackPlacer. The first call
+  // after the points change builds the track's placement table.
+  TrackPlacer Placer() const;
+  const PlacementTable& placements() const;
   // The track's place nearest to a world point (its percent and its length from the start).
   SplineSample Project(Vec3 worldPoint) const;
 
@@ -85,6 +95,8 @@ class TrackSpline : public Component {
   void RemoveUser(SplineUser* user);
 
   SplineCurve curve;
+  // Made on first use for the curve as it stands; reset with the points.
+  mutable std::unique_ptr<PlacementTable> placementTable;
   std::vector<SplineUser*> boundUsers;  // each user leaves this list when it is destroyed or rebound
   mutable Mat4 worldMatrix;
   // The matrix turns without scaling (columns orthonormal), so mapped unit vectors stay unit

@@ -37,7 +37,8 @@ int OpenTemporary(const std::string& temp) {
 
 }  // namespace
 
-bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string* error) {
+bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::string* error, Durability durability) {
+  const bool synced = durability == Durability::Synced;
   // One fixed temporary name: a write killed half-way leaves a file that the next write
   // simply replaces, instead of one more stray file per crash.
   const std::string temp = path + ".tmp";
@@ -56,7 +57,7 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
     }
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) {
+  if (synced && ::fsync(fd) != 0) {
     const int saved = errno;
     ::close(fd);
     ::unlink(temp.c_str());
@@ -74,6 +75,7 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
     return Fail(error, "cannot replace", path);
   }
   // The rename itself must reach the disk, or a power loss can bring the old name back.
+  if (!synced) return true;
   const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);

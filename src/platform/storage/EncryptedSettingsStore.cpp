@@ -177,7 +177,7 @@ void EncryptedSettingsStore::ForgetKey() {
   hasKey = false;
 }
 
-bool EncryptedSettingsStore::LoadKey(const std::string& keyPath) {
+bool EncryptedSettingsStore::LoadKey(const std::string& keyPath, bool makeIfMissing) {
   std::string error;
   // Two rounds: when another start wins the race to make the key, read the one it made.
   for (int round = 0; round < 2; ++round) {
@@ -195,6 +195,7 @@ bool EncryptedSettingsStore::LoadKey(const std::string& keyPath) {
       error = ErrnoText("cannot open key file", keyPath);
       break;
     }
+    if (!makeIfMissing) return true;
     const Made made = MakeKey(keyPath, secret.data(), &error);
     if (made == Made::Yes) {
       hasKey = true;
@@ -212,7 +213,11 @@ bool EncryptedSettingsStore::Open(const std::string& filePath, const std::string
   path.clear();
   entries.clear();
   ForgetKey();
-  if (!Sodium::Ready() || !LoadKey(keyPath)) return false;
+  pendingKeyPath.clear();
+  // A key that exists is read now; a missing one is made by the first Save, so that a run which
+  // never stores a value makes no key (and waits for no disk to take it).
+  if (!Sodium::Ready() || !LoadKey(keyPath, false)) return false;
+  if (!hasKey) pendingKeyPath = keyPath;
 
   struct stat st {};
   if (::stat(filePath.c_str(), &st) != 0) {
@@ -355,6 +360,11 @@ void EncryptedSettingsStore::DeleteKey(const std::string& key) { entries.erase(k
 void EncryptedSettingsStore::DeleteAll() { entries.clear(); }
 
 bool EncryptedSettingsStore::Save() {
+  if (!path.empty() && !hasKey && !pendingKeyPath.empty()) {
+    const bool made = LoadKey(pendingKeyPath, true);
+    pendingKeyPath.clear();
+    if (!made) return false;
+  }
   if (path.empty() || !hasKey) {
     Log::Error(std::string(kTag) + "not saved, the store has no usable file or key");
     return false;

@@ -30,9 +30,9 @@ class EncryptedSettingsStore {
   EncryptedSettingsStore(const EncryptedSettingsStore&) = delete;
   EncryptedSettingsStore& operator=(const EncryptedSettingsStore&) = delete;
 
-  // Loads the key from `keyPath` (creating it when it does not exist), then the values from
-  // `path` (a missing file gives an empty store; a file that cannot be parsed is moved aside
-  // with one warning). A value that does not decipher, or that was enciphered for another key
+  // Loads the key from `keyPath` (a missing key is made by the first Save), then the values
+  // from `path` (a missing file gives an empty store; a file that cannot be parsed is moved
+  // aside with one warning). A value that does not decipher, or that was enciphered for another key
   // name, reads as absent after one warning; it is written back unchanged until it is set or
   // deleted. Returns false when the key cannot be had or the file cannot be read or moved
   // aside: the store then works in memory and Save refuses.
@@ -77,7 +77,8 @@ class EncryptedSettingsStore {
     nlohmann::json stored;       // null until the value is enciphered by Save
   };
 
-  bool LoadKey(const std::string& keyPath);
+  // Reads the key; a missing one is made when `makeIfMissing`, else left missing (true).
+  bool LoadKey(const std::string& keyPath, bool makeIfMissing);
   void ForgetKey();
   std::optional<Value> Decipher(const std::string& name, const nlohmann::json& stored) const;
   nlohmann::json Encipher(const std::string& name, const Value& value) const;
@@ -85,6 +86,7 @@ class EncryptedSettingsStore {
 
   std::string path;
   bool hasKey = false;
+  std::string pendingKeyPath;  // where the first Save makes the key, while none exists
   std::array<unsigned char, 32> secret{};
   std::map<std::string, Entry> entries;
 };

@@ -22,6 +22,7 @@ SettingsStore& SettingsStore::Instance() {
 bool SettingsStore::Open(const std::string& filePath) {
   path.clear();
   values = nlohmann::json::object();
+  onDisk = nullptr;
 
   struct stat st {};
   if (::stat(filePath.c_str(), &st) != 0) {
@@ -39,6 +40,7 @@ bool SettingsStore::Open(const std::string& filePath) {
     return false;
   }
   if (Parse(*bytes)) {
+    onDisk = values;
     path = filePath;
     return true;
   }
@@ -99,18 +101,20 @@ void SettingsStore::DeleteKey(const std::string& key) { values.erase(key); }
 
 void SettingsStore::DeleteAll() { values = nlohmann::json::object(); }
 
-bool SettingsStore::Save() {
+bool SettingsStore::Save(AtomicFile::Durability durability) {
   if (path.empty()) {
     Log::Error("[SettingsStore] not saved, the store has no usable file");
     return false;
   }
+  if (values == onDisk) return true;
   // Invalid UTF-8 in a string must not make the dump throw; it is stored with U+FFFD instead.
   const std::string text = values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   std::string error;
-  if (!AtomicFile::Write(path, text, &error)) {
+  if (!AtomicFile::Write(path, text, &error, durability)) {
     Log::Error("[SettingsStore] not saved: " + error);
     return false;
   }
+  onDisk = values;
   return true;
 }
 

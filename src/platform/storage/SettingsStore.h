@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/AtomicFile.h"
+
 namespace quorb::platform {
 
 class SettingsStore {
@@ -41,8 +43,9 @@ class SettingsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the whole store atomically. On failure logs one error and returns false.
-  bool Save();
+  // Writes the whole store atomically. A store that holds what its file already holds (as read,
+  // or as last written) is not written again. On failure logs one error and returns false.
+  bool Save(AtomicFile::Durability durability = AtomicFile::Durability::Synced);
 
   const std::string& FilePath() const { return path; }
 
@@ -50,6 +53,7 @@ class SettingsStore {
   std::string path;
   // Values of kinds this class does not write (hand edits) are kept and written back unchanged.
   nlohmann::json values = nlohmann::json::object();
+  nlohmann::json onDisk;  // what the file holds, as far as this store knows; null: nothing known
 };
 
 }  // namespace quorb::platform

@@ -7,6 +7,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/UiSystem.h"
 
 namespace quorb::platform {
 namespace {
@@ -183,6 +184,9 @@ void RectTransform::GetWorldCorners(Vec3 corners[4]) const {
 }
 
 UiRect RectTransform::WindowRect() const {
+  // Sizes and canvas scales are settled by the layout pass, which a headless run makes only
+  // when asked.
+  if (const UiSystem* ui = UiSystem::Current()) ui->EnsureLaidOut();
   Vec3 c[4];
   GetWorldCorners(c);
   float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;

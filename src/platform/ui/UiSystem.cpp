@@ -70,11 +70,21 @@ UiSystem::~UiSystem() {
 UiSystem* UiSystem::Current() { return gCurrent; }
 
 void UiSystem::OnInput() { ProcessPointerEvents(); }
-void UiSystem::OnRender() { Layout(); }
+void UiSystem::OnRender() {
+  if (layoutEveryFrame)
+    Layout();
+  else
+    layoutOutOfDate = true;
+}
 
 // [SECTION] Layout
 
+void UiSystem::EnsureLaidOut() const {
+  if (!layoutEveryFrame && layoutOutOfDate) const_cast<UiSystem*>(this)->Layout();
+}
+
 void UiSystem::Layout() {
+  layoutOutOfDate = false;
   commandCount = 0;
   raycastables.clear();
   screenHeight = static_cast<float>(Screen::height());
@@ -168,6 +178,7 @@ const PointerEventData* UiSystem::pointer(int pointerId) const {
 }
 
 GameObject* UiSystem::Raycast(Vec2 screenPosition) const {
+  EnsureLaidOut();
   for (auto it = raycastables.rbegin(); it != raycastables.rend(); ++it) {
     Vec2 local;
     if (RectTransform::ScreenToLocal(it->world, screenPosition, local) && it->rect.Contains(local))

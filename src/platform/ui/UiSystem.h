@@ -98,6 +98,14 @@ class UiSystem : public EngineSystem {
   // this every frame; tests call it after changing the window size).
   void Layout();
   const UiDrawList& drawList() const { return list; }
+  // With no renderer reading the draw list, laying it out every frame is wasted: from this call
+  // on, the render phase only marks the layout out of date, and the next pointer event or
+  // raycast lays it out first. (Group flags and tints are then as of the last such layout.)
+  void LayOutOnlyWhenAsked() { layoutEveryFrame = false; }
+  void LayOutEveryFrame() { layoutEveryFrame = true; }
+  // Lays out if the layout is out of date (only when not laid out every frame): for readers of
+  // laid-out rects. The layout is a cache of the widget tree, so const callers may refresh it.
+  void EnsureLaidOut() const;
 
   void OnInput() override;
   void OnRender() override;
@@ -154,6 +162,8 @@ class UiSystem : public EngineSystem {
 
   UiDrawList list;
   std::size_t commandCount = 0;
+  bool layoutEveryFrame = true;
+  bool layoutOutOfDate = true;
   std::vector<Raycastable> raycastables;
   std::vector<Canvas*> canvasOrder;
   float screenHeight = 0;

@@ -106,6 +106,11 @@ void OffscreenTarget::BindForDrawing() {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
+void OffscreenTarget::FinishFrame() {
+  if (eglGetCurrentContext() != context) MakeCurrent();
+  glFinish();
+}
+
 const std::vector<std::uint8_t>& OffscreenTarget::ReadPixels() {
   BindForDrawing();
   const size_t row = static_cast<size_t>(w) * 4;
@@ -133,7 +138,8 @@ bool OffscreenTarget::WritePng(const std::string& path, std::string* error) {
     if (error) *error = "cannot encode PNG for " + path;
     return false;
   }
-  return AtomicFile::Write(path, png, error);
+  // A picture costs nothing to make again: it does not wait for the disk.
+  return AtomicFile::Write(path, png, error, AtomicFile::Durability::Unsynced);
 }
 
 }  // namespace quorb::platform

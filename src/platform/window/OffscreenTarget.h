@@ -16,7 +16,7 @@ namespace quorb::platform {
 //   std::string error;
 //   auto target = OffscreenTarget::Create(540, 960, &error);  // nullptr + one line why
 //   render.Init(&error); render.SetSurface(target.get());
-//   for (int i = 0; i < frames; ++i) engine.Frame(1.0f / 60);
+//   for (int i = 0; i < frames; ++i) { engine.Frame(1.0f / 60); target->FinishFrame(); }
 //   target->WritePng("out.png", &error);
 class OffscreenTarget final : public RenderSurface {
  public:
@@ -29,6 +29,10 @@ class OffscreenTarget final : public RenderSurface {
   int pixelHeight() const override { return h; }
   void BindForDrawing() override;
   void MakeCurrent();
+  // Waits until the frame drawn so far is done. Nothing else ever waits for an offscreen frame
+  // (no swap paces it), and Mesa's software renderer keeps queuing work without bound
+  // meanwhile: a loop of frames calls this after each, so its memory does not grow with them.
+  void FinishFrame();
 
   // Waits for drawing to finish and reads the picture: RGBA bytes, rows from the top.
   const std::vector<std::uint8_t>& ReadPixels();

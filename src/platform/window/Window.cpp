@@ -7,6 +7,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/ui/Screen.h"
+#include "platform/window/SdlLibrary.h"
 
 namespace quorb::platform {
 
@@ -15,17 +16,17 @@ namespace {
 // Without WAYLAND_DISPLAY SDL still tries its Wayland driver, whose library then writes its own
 // complaint to stderr (about XDG_RUNTIME_DIR) before SDL moves on; a run with no display should
 // say so in one line of its own. Unless the user chose drivers, Wayland is left out then.
-void SkipWaylandWithoutItsDisplay() {
+void SkipWaylandWithoutItsDisplay(const SdlLibrary& sdl) {
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if ((wayland && *wayland) || std::getenv("SDL_VIDEODRIVER")) return;
   std::string drivers;
-  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-    const char* name = SDL_GetVideoDriver(i);
+  for (int i = 0; i < sdl.GetNumVideoDrivers(); ++i) {
+    const char* name = sdl.GetVideoDriver(i);
     if (!name || std::strcmp(name, "wayland") == 0) continue;
     if (!drivers.empty()) drivers += ",";
     drivers += name;
   }
-  if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  if (!drivers.empty()) sdl.SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
 }  // namespace
@@ -35,30 +36,34 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     if (error) *error = std::move(why);
     return nullptr;
   };
-  SkipWaylandWithoutItsDisplay();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
+  std::string why;
+  const SdlLibrary* sdl = SdlLibrary::Get(&why);
+  if (!sdl) return fail("cannot open a window: " + why);
+  SkipWaylandWithoutItsDisplay(*sdl);
+  if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + sdl->GetError());
   std::unique_ptr<Window> w(new Window());
-  const char* driver = SDL_GetCurrentVideoDriver();
+  w->sdl = sdl;
+  const char* driver = sdl->GetCurrentVideoDriver();
   w->driver = driver ? driver : "";
   // SDL lands on these drivers when it finds no display: a window there is never seen.
   if ((w->driver == "offscreen" || w->driver == "dummy") && !options.allowOffscreenDriver)
     return fail("no display: SDL found no screen to open a window on (video driver \"" + w->driver +
                 "\"); use --screenshot or --headless");
 
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  sdl->GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  sdl->GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  sdl->GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  sdl->GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  sdl->GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  w->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+  w->window = sdl->CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
-  if (!w->window) return fail(std::string("cannot open a window: ") + SDL_GetError());
-  w->context = SDL_GL_CreateContext(w->window);
-  if (!w->context) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
-  SDL_GL_MakeCurrent(w->window, w->context);
+  if (!w->window) return fail(std::string("cannot open a window: ") + sdl->GetError());
+  w->context = sdl->GL_CreateContext(w->window);
+  if (!w->context) return fail(std::string("no OpenGL 3.3 core context: ") + sdl->GetError());
+  sdl->GL_MakeCurrent(w->window, w->context);
   if (epoxy_gl_version() < 33) return fail("no OpenGL 3.3 core context: the driver offers only an older version");
   const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   w->renderer = r ? r : "";
@@ -69,51 +74,51 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
 }
 
 Window::~Window() {
-  if (context) SDL_GL_DeleteContext(context);
-  if (window) SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (context) sdl->GL_DeleteContext(context);
+  if (window) sdl->DestroyWindow(window);
+  sdl->QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::SetFramePacing(int targetFrameRate, int vSyncCount) {
   const int vsync = vSyncCount > 0 ? 1 : 0;
   if (vsync != appliedVSync) {
     appliedVSync = vsync;
-    swapIntervalWorks = SDL_GL_SetSwapInterval(vsync) == 0 || vsync == 0;
+    swapIntervalWorks = sdl->GL_SetSwapInterval(vsync) == 0 || vsync == 0;
   }
   // Without a working vertical sync the cap is the only thing holding the rate.
   pacer.SetTarget(vsync && swapIntervalWorks ? 0 : targetFrameRate);
 }
 
 void Window::Swap() {
-  SDL_GL_SwapWindow(window);
+  sdl->GL_SwapWindow(window);
   pacer.Wait();
 }
 
 int Window::width() const {
   int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
+  sdl->GetWindowSize(window, &w, &h);
   return w;
 }
 int Window::height() const {
   int w = 0, h = 0;
-  SDL_GetWindowSize(window, &w, &h);
+  sdl->GetWindowSize(window, &w, &h);
   return h;
 }
 int Window::pixelWidth() const {
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window, &w, &h);
+  sdl->GL_GetDrawableSize(window, &w, &h);
   return w;
 }
 int Window::pixelHeight() const {
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window, &w, &h);
+  sdl->GL_GetDrawableSize(window, &w, &h);
   return h;
 }
 
 void Window::UpdateScreenSize() { Screen::SetSize(width(), height()); }
 
 void Window::BindForDrawing() {
-  SDL_GL_MakeCurrent(window, context);
+  sdl->GL_MakeCurrent(window, context);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/render/RenderSurface.h"
 #include "platform/window/FramePacer.h"
+#include "platform/window/SdlLibrary.h"
 #include "platform/window/WindowOptions.h"
 
 namespace quorb::platform {
@@ -33,7 +34,7 @@ class Window final : public RenderSurface {
   template <typename F>
   void PollEvents(F&& onEvent) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (sdl->PollEvent(&e)) {
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
       onEvent(static_cast<const SDL_Event&>(e));
     }
@@ -62,6 +63,7 @@ class Window final : public RenderSurface {
  private:
   Window() = default;
 
+  const SdlLibrary* sdl = nullptr;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::string driver, renderer;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "AudioTestSupport.h"
+#include "platform/audio/OggVorbisHeaders.h"
 #include "platform/audio/VorbisDecoder.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -31,6 +36,79 @@ TEST(AudioDecoderTest, PicksTheDecoderByContentNotByName) {
   EXPECT_GT(loud, 1000) << "the decoded song is silent";
 }
 
+// A mixer without output measures the files instead of decoding them: each one must come out
+// as long as its decode, or silent runs would end sounds and songs at other times.
+TEST(AudioDecoderTest, MeasuringGivesTheLengthOfTheDecode) {
+  TempFolder folder;
+  folder.Write("tone.wav", ToneWav(440, 0.25, 22050));
+  std::vector<std::string> files{folder.File("tone.wav")};
+  for (const char* sub : {"/music", "/sounds"})
+    for (const auto& entry : std::filesystem::directory_iterator(QUORB_TEST_ASSETS_DIR + std::string(sub)))
+      if (entry.path().extension() == ".ogg") files.push_back(entry.path().string());
+  ASSERT_GT(files.size(), 5u) << "the game ships songs and sounds in Ogg";
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    DecodedAudio decoded, measured;
+    std::string error;
+    ASSERT_TRUE(AudioDecoder::DecodeFile(file, decoded, &error)) << error;
+    ASSERT_TRUE(AudioDecoder::MeasureFile(file, measured, &error)) << error;
+    EXPECT_EQ(measured.channels, decoded.channels);
+    EXPECT_EQ(measured.sampleRate, decoded.sampleRate);
+    EXPECT_EQ(measured.frames(), decoded.frames());
+  }
+}
+
+// The measure reads untrusted pages: a damaged or cut stream is refused or measured by the last
+// page that is whole, never read past its end.
+TEST(AudioDecoderTest, MeasuringReadsOnlyWholeCheckedPages) {
+  const std::string song = *AtomicFile::Read(QUORB_TEST_ASSETS_DIR "/music/chapter_1.ogg");
+  OggVorbisHeaders::Facts whole;
+  ASSERT_TRUE(OggVorbisHeaders::Read(song, whole));
+  const std::size_t lastPage = song.rfind("OggS");
+  ASSERT_NE(lastPage, std::string::npos);
+  ASSERT_GT(lastPage, 0u);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool measured;
+    bool shorter;  // measured by an earlier page than the real last one
+  };
+  std::string badChecksum = song;
+  badChecksum[lastPage + 22] = static_cast<char>(badChecksum[lastPage + 22] ^ 0x5a);
+  std::string otherStream = song;
+  otherStream[lastPage + 14] = static_cast<char>(otherStream[lastPage + 14] ^ 1);
+  std::string notFirst = song;
+  notFirst[5] = 0;
+  std::string notVorbis = song;
+  notVorbis[28 + 1 + 2] = 'X';  // "vorbis" in the identification header
+  const Case cases[] = {
+      {"the whole song", song, true, false},
+      {"cut inside its last page", song.substr(0, song.size() - 10), true, true},
+      {"a damaged last page", badChecksum, true, true},
+      {"a last page of another stream", otherStream, true, true},
+      {"the first page only", song.substr(0, 58), false, false},
+      {"a first page that begins no stream", notFirst, false, false},
+      {"not Vorbis", notVorbis, false, false},
+      {"a page header cut short", song.substr(0, 20), false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OggVorbisHeaders::Facts facts;
+    std::string error;
+    ASSERT_EQ(OggVorbisHeaders::Read(c.bytes, facts, &error), c.measured) << error;
+    if (!c.measured) {
+      EXPECT_FALSE(error.empty());
+      continue;
+    }
+    EXPECT_EQ(facts.channels, whole.channels);
+    EXPECT_EQ(facts.sampleRate, whole.sampleRate);
+    if (c.shorter)
+      EXPECT_LT(facts.frames, whole.frames);
+    else
+      EXPECT_EQ(facts.frames, whole.frames);
+  }
+}
+
 TEST(AudioDecoderTest, RefusesWhatItCannotDecodeAndNamesTheFile) {
   TempFolder folder;
   const std::string song = *AtomicFile::Read(QUORB_TEST_ASSETS_DIR "/sounds/level_complited.ogg");
@@ -52,6 +130,9 @@ TEST(AudioDecoderTest, RefusesWhatItCannotDecodeAndNamesTheFile) {
     EXPECT_FALSE(AudioDecoder::DecodeFile(folder.File("bad.snd"), out, &error));
     EXPECT_NE(error.find("bad.snd"), std::string::npos) << error;
     EXPECT_TRUE(out.samples.empty());
+    error.clear();
+    EXPECT_FALSE(AudioDecoder::MeasureFile(folder.File("bad.snd"), out, &error)) << "measured";
+    EXPECT_NE(error.find("bad.snd"), std::string::npos) << error;
   }
   DecodedAudio out;
   std::string error;

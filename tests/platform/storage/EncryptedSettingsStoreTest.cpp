@@ -113,14 +113,22 @@ TEST_F(EncryptedSettingsStoreTest, AReadOfTheOtherTypeGivesTheDefaultWithoutAWar
   EXPECT_TRUE(log.Warnings().empty());
 }
 
+// A run that stores nothing makes no key; the first save makes it, and later ones keep it.
 TEST_F(EncryptedSettingsStoreTest, TheKeyIsMadeOnceWithOwnerOnlyPermissions) {
   EncryptedSettingsStore store;
   ASSERT_TRUE(store.Open(file, key));
+  EXPECT_FALSE(Exists(key)) << "made before anything was saved";
+  EXPECT_EQ(store.GetInt("fpsCap", -1), -1);
+  store.SetInt("fpsCap", 1);
+  ASSERT_TRUE(store.Save());
   EXPECT_EQ(Mode(key), 0600u);
   const std::string made = ReadBytes(key);
   EXPECT_EQ(made.size(), size_t{crypto_secretbox_KEYBYTES});
   EncryptedSettingsStore again;
   ASSERT_TRUE(again.Open(file, key));
+  EXPECT_EQ(again.GetInt("fpsCap", -1), 1);
+  again.SetInt("fpsCap", 0);
+  ASSERT_TRUE(again.Save());
   EXPECT_EQ(ReadBytes(key), made);
   EXPECT_EQ(folder.Entries("secure_settings.key.").size(), 0u) << "no temporary key file is left behind";
 }

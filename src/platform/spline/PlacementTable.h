@@ -1,0 +1,98 @@
+#pragma once
+// The places of a curve in float at equal steps of length, so that placing a thing on it is an
+// interpolation between two entries instead of a walk through the arc-length table, a Newton
+// step and a cubic. Built once per shape of the curve.
+//
+// Positions and rotations have tables of their own: a chord strays from a bend much faster than
+// a blend of two rotations strays from the turn between them, so the rotations take far longer
+// steps, and a pass over many places (a chain of balls) reads little memory.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/math/Quat.h"
+#include "platform/math/Vec3.h"
+#include "platform/spline/SplineCurve.h"
+
+namespace quorb::platform {
+
+class PlacementTable {
+ public:
+  // How far an interpolated place may stray from the curve's own, checked between every two
+  // entries when the table is built (positions half-way, where a chord strays most). Places
+  // more than a thousand units from the origin are held to the float steps of their
+  // coordinates too, as the curve's own are.
+  static constexpr float kPositionTolerance = 1e-4f;  // units of the curve's measure (world units)
+  static constexpr float kRotationToleranceDegrees = 2.0f;
+  // The curve's sharpest bend, which sizes the position steps, is looked for at this many
+  // points per span of the curve.
+  static constexpr int kBendProbesPerSegment = 64;
+  // A curve that would need more entries than this (very long and very tight) gets no table:
+  // its places are then evaluated one by one.
+  static constexpr std::int64_t kMaxEntries = std::int64_t{1} << 22;
+
+  // Measures the curve and fills the tables (reusing their storage). After it, usable() says
+  // whether the tolerances could be met within kMaxEntries.
+  void Build(const SplineCurve& curve);
+  void Clear();
+
+  bool usable() const { return !positions.empty(); }
+  double length() const { return curveLength; }
+  int positionCount() const { return static_cast<int>(positions.size()); }
+  int rotationCount() const { return static_cast<int>(rotations.size()); }
+  // The largest misses found by the check, for tests and the log.
+  float worstPositionError() const { return worstPosition; }
+  float worstRotationErrorDegrees() const { return worstRotation; }
+
+  // The place `distance` along the curve (clamped to it), in the curve's local space: position,
+  // and rotation forward along the tangent with the curve's up. Only on a usable table.
+  [[gnu::always_inline]] void At(double distance, Vec3& position, Quat& rotation) const {
+    const double x = distance * stepsPerUnit;
+    size_t i;
+    float f;
+    if (!(x > 0)) {  // NaN too
+      i = 0;
+      f = 0;
+    } else if (x >= lastInterval) {
+      i = positions.size() - 2;
+      f = 1;
+    } else {
+      i = static_cast<size_t>(x);
+      f = static_cast<float>(x - static_cast<double>(i));
+    }
+    const Vec3& a = positions[i];
+    const Vec3& b = positions[i + 1];
+    position = a + (b - a) * f;
+    // A rotation step is a whole number of position steps.
+    const size_t j = i >> rotationShift;
+    const float g = (static_cast<float>(i & rotationMask) + f) * rotationStepShare;
+    const Quat& p = rotations[j];
+    const Quat& q = rotations[j + 1];
+    const Quat blend{p.x + (q.x - p.x) * g, p.y + (q.y - p.y) * g, p.z + (q.z - p.z) * g, p.w + (q.w - p.w) * g};
+    // Neighbouring entries turn by a few degrees at most, so the blend is within a hair of
+    // unit length: one Newton step on 1/|q| makes it unit without a root.
+    const float c = 1.5f - 0.5f * Quat::Dot(blend, blend);
+    rotation = {blend.x * c, blend.y * c, blend.z * c, blend.w * c};
+  }
+
+ private:
+  // Fill a table from the curve's frames at every half position step and check it against the
+  // frames between; false if the check fails.
+  bool FillPositions(std::span<const SplineCurve::Frame> frames);
+  // Rotations at every 2^shift-th position step; `middles` are the rotations half-way along
+  // each position step.
+  bool FillRotations(std::span<const SplineCurve::Frame> frames, std::span<const Quat> middles, int shift);
+
+  std::vector<Vec3> positions;
+  std::vector<Quat> rotations;
+  double curveLength = 0;
+  double stepsPerUnit = 0;   // position steps
+  double lastInterval = 0;   // position steps in the table
+  int rotationShift = 0;
+  size_t rotationMask = 0;
+  float rotationStepShare = 1;  // of a rotation step, per position step
+  float worstPosition = 0;
+  float worstRotation = 0;
+};
+
+}  // namespace quorb::platform
