@@ -13,7 +13,7 @@ else
   WERROR ?= OFF
 endif
 
-.PHONY: setup configure build play test test-fast asan asan-build soak bench fuzz balance clean
+.PHONY: setup configure build play test test-fast asan asan-build soak bench fuzz balance clean screenshots
 
 setup:
 	@./scripts/setup.sh
@@ -62,6 +62,11 @@ fuzz:
 	@./scripts/setup.sh --fuzz
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORB_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# The look's screenshot set (menu, levels of each mode early and late, the popups) at three sizes.
+SHOTS ?= screenshots
+screenshots: build
+	./scripts/screenshots.sh -b $(BUILD) -o $(SHOTS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -11,7 +11,8 @@ mkdir -p "$out"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 fresh() { rm -rf "$data"/*; "$build/quorb-save" write "$here/tests/fixtures/home/chests-ready.json" "$data/GameData.quorb"; }
-shot() { "$build/quorb" --screenshot "$out/$1.png" --data-dir "$data" --seed 3 "${@:2}"; echo "wrote $out/$1.png"; }
+# --screen menu: without a new player's first choice of game mode over the home screen.
+shot() { "$build/quorb" --screenshot "$out/$1.png" --data-dir "$data" --seed 3 --screen menu "${@:2}"; echo "wrote $out/$1.png"; }
 
 fresh && shot home --frames 60
 for chest in star level; do

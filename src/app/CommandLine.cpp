@@ -18,6 +18,12 @@ bool ParseNumber(std::string_view text, T& out) {
 
 }  // namespace
 
+bool CommandLine::IsScreenName(std::string_view name) {
+  for (const char* known : SCREENS)
+    if (name == known) return true;
+  return false;
+}
+
 const char* CommandLine::Usage() {
   return "usage: quorb [options]\n"
          "  (no options)          play in a window\n"
@@ -32,6 +38,9 @@ const char* CommandLine::Usage() {
          "  --autoplay, --bot     let the built-in player play\n"
          "  --open-chest C        open the home screen's star or level chest at start (C: star or\n"
          "                        level), when it can be opened\n"
+         "  --screen NAME         open a screen once the game stands (menu, mode, settings,\n"
+         "                        lives, more-lives, second-chance, level-complete, shop); the last\n"
+         "                        three play the level first\n"
          "  --seed S              seed of the random source (repeatable runs)\n"
          "  --data-dir DIR        where progress, settings and the log are kept\n"
          "                        (default $XDG_DATA_HOME/quorb, else ~/.local/share/quorb)\n"
@@ -106,6 +115,11 @@ bool CommandLine::Parse(int argc, char** argv, std::string* error) {
       const char* v = value("--screenshot");
       if (!v) return false;
       screenshot = v;
+    } else if (arg == "--screen") {
+      const char* v = value("--screen");
+      if (!v) return false;
+      if (!IsScreenName(v)) return bad("--screen", v);
+      screen = v;
     } else if (arg == "--size") {
       const char* v = value("--size");
       if (!v) return false;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <string_view>
 #include <vector>
 
 #include "levels/GameMode.h"
@@ -24,6 +25,7 @@ struct CommandLine {
   std::string dataDir;
   std::string assetsDir;
   std::string screenshot;         // PNG path
+  std::string screen;             // a screen to open (SCREENS); empty: none
   int width = 540, height = 960;
   bool sizeGiven = false;
   std::string record;             // replay file to write; empty: none
@@ -32,6 +34,10 @@ struct CommandLine {
 
   // Returns false with one line in `error` for an unknown flag or a bad value.
   bool Parse(int argc, char** argv, std::string* error);
+  // The screens --screen opens; the ones of a level (from "second-chance" on) start it.
+  static constexpr const char* SCREENS[] = {"menu",          "mode",           "settings", "lives",
+                                            "more-lives",    "second-chance", "level-complete", "shop"};
+  static bool IsScreenName(std::string_view name);
   static const char* Usage();
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/PlayFieldPorts.h"
 #include "app/ServicesSetup.h"
+#include "app/ScreenOpener.h"
 #include "bonuses/BonusesSetup.h"
 #include "bonuses/special/SpecialBallsSetup.h"
 #include "core/PlayFieldSetup.h"
@@ -15,10 +16,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "pool/PoolManager.h"
+#include "presentation/IntroGlow.h"
 #include "presentation/LevelAudioController.h"
+#include "presentation/PlayFeedback.h"
+#include "presentation/MenuBackground.h"
 #include "progress/ChapterManager.h"
 #include "progress/GameProgressManager.h"
 #include "presentation/FieldChestTemplates.h"
+#include "presentation/PlayLooks.h"
 #include "presentation/ShooterEffects.h"
 #include "presentation/TrackEffectTemplates.h"
 #include "rewards/RewardsSetup.h"
@@ -56,6 +61,9 @@ void GameScene::Register(platform::Engine& engine, GameSceneOptions options) {
   SpecialBallsSetup::RegisterTemplates(engine.templates());
   InterceptorTemplates::Register(engine.templates());
   ScoringSetup::RegisterTemplates(engine.templates());
+  // The finished looks of the track over the plain ones.
+  PlayLooks::Register(engine.templates());
+  PlayFeedback::RegisterTemplates(engine.templates());
 }
 
 void GameScene::ShowContentError(platform::Engine& engine, std::string message) {
@@ -118,6 +126,8 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   chapters->SetActive(false);
   chapters->AddComponent<ChapterManager>()->ChapterBackgrounds = {picture};
   chapters->SetActive(true);
+  // The menu's picture of the chosen mode over the chapter's, while the menu shows.
+  background->AddComponent<MenuBackground>();
   GameObject::Create("GameProgressManager", &scene)->AddComponent<GameProgressManager>();
   // The answers to the play field's questions stand before anything that asks them.
   GameObject::Create("PlayFieldPorts", &scene)->AddComponent<PlayFieldPorts>();
@@ -146,6 +156,10 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   LevelHudSetup::Build(scene);
   platform::Canvas* screens = StateScreensSetup::Build(scene);
   GameObject::Create("LevelAudioController", &scene)->AddComponent<LevelAudioController>();
+  GameObject::Create("IntroGlow", &scene)->AddComponent<IntroGlow>();
+  PlayFeedback::Create();
+  // The balls' looks stand before the play field, which keeps looks already registered.
+  PlayLooks::RegisterBallLooks(platform::Engine::Current()->templates());
   // The play field loads the requested level at once, so everything that answers a load stands
   // before it, above all the screens' manager, which enters Loading (the statistics are saved
   // on that state).
@@ -154,6 +168,7 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   // The built-in player comes after the play field, so each frame it aims at where the chains
   // stand after that frame's step.
   if (AutoPlayer::enabledForRun) GameObject::Create("AutoPlayer", &scene)->AddComponent<AutoPlayer>();
+  if (!options.screen.empty()) GameObject::Create("ScreenOpener", &scene)->AddComponent<ScreenOpener>()->screen = options.screen;
   // The menu's own play button, the first start button of the screens.
   if (!options.openChest.empty())
     GameObject::Create("OpenChestOnStart", &scene)->AddComponent<OpenChestOnStart>()->levelChest =

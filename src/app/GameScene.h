@@ -16,6 +16,8 @@ struct GameSceneOptions {
   // Open this reward chest of the home screen ("star" or "level") on the first frame, as its
   // button would; empty: none.
   std::string openChest;
+  // A screen to open once the game stands (ScreenOpener); empty: none.
+  std::string screen;
 };
 
 // The two scenes of a run: a small start scene that hands over to the game scene, which holds

@@ -9,6 +9,7 @@
 #include "services/CustomAnalytics.h"
 #include "shooter/ActionShoot.h"
 #include "ui/UIBonusAppearController.h"
+#include "ui/LifesScreenController.h"
 
 namespace quorb {
 
@@ -25,6 +26,7 @@ void PlayFieldPorts::Awake() {
   analyticsRegistration.Begin(analytics);
   bonusStockRegistration.Begin(bonusStock);
   bubblesRegistration.Begin(bubbles);
+  storedLivesRegistration.Begin(storedLives);
   specialBallsRegistration.Begin(specialBalls);
 }
 
@@ -41,6 +43,7 @@ void PlayFieldPorts::OnDestroy() {
   analyticsRegistration.End();
   bonusStockRegistration.End();
   bubblesRegistration.End();
+  storedLivesRegistration.End();
   specialBallsRegistration.End();
 }
 
@@ -60,6 +63,10 @@ void PlayFieldPorts::ScreensAnswer::ShowSecondChancePanel() {
 
 platform::Subscription PlayFieldPorts::SkipAnswer::OnSkip(PortCallback listener) {
   return SkipProvider::OnSkip.Subscribe([listener] { listener(); });
+}
+
+void PlayFieldPorts::LivesAnswer::AddLifeForStorage(int count, std::string_view source) {
+  LifesScreenController::StoreLives(count, source);
 }
 
 int PlayFieldPorts::ScoreAnswer::LevelScores() const {

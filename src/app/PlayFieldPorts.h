@@ -22,6 +22,7 @@
 #include "platform/scene/Component.h"
 #include "presentation/FadeColorFaders.h"
 #include "rewards/ports/PermanentBonusStock.h"
+#include "rewards/ports/LivesStorage.h"
 #include "scoring/FieldChestsAnswer.h"
 
 namespace quorb {
@@ -43,6 +44,12 @@ class PlayFieldPorts : public platform::Component {
   class ScreensAnswer : public SecondChancePanel {
    public:
     void ShowSecondChancePanel() override;
+  };
+
+  // The stored-lives screen keeps the lives the reward chests hand out.
+  class LivesAnswer : public LivesStorage {
+   public:
+    void AddLifeForStorage(int count, std::string_view source) override;
   };
 
   // The score manager of the scene, when it stands.
@@ -108,6 +115,7 @@ class PlayFieldPorts : public platform::Component {
   AnalyticsAnswer analytics;
   BonusStockAnswer bonusStock;
   BubblesAnswer bubbles;
+  LivesAnswer storedLives;
   SpecialBallsLinkAnswer specialBalls;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
@@ -121,6 +129,7 @@ class PlayFieldPorts : public platform::Component {
   platform::Port<PlayFieldAnalytics>::Registration analyticsRegistration;
   platform::Port<PermanentBonusStock>::Registration bonusStockRegistration;
   platform::Port<BonusBubbles>::Registration bubblesRegistration;
+  platform::Port<LivesStorage>::Registration storedLivesRegistration;
   platform::Port<SpecialBallLink>::Registration specialBallsRegistration;
 };
 

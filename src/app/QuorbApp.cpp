@@ -17,6 +17,7 @@
 #include "app/ServiceBackends.h"
 #include "app/PlayFieldStatus.h"
 #include "app/RunResult.h"
+#include "app/ScreenOpener.h"
 #include "app/StatusLine.h"
 #include "core/GameManager.h"
 #include "bonuses/BonusesManager.h"
@@ -25,6 +26,7 @@
 #include "shooter/ActionShoot.h"
 #include "tools/AutoPlayer.h"
 #include "tools/DevToolsController.h"
+#include "ui/OutOfTimePopUpController.h"
 #include "localization/LocalizationController.h"
 #include "levels/LevelConfig.h"
 #include "platform/input/Input.h"
@@ -133,7 +135,9 @@ void AddCoreStatus(platform::Engine& engine) {
 
 // A run that names a mode or a level (or lets the built-in player play) makes them the
 // player's current ones and presses play; any other run opens in the menu.
-bool PressesPlay(const CommandLine& cmd) { return cmd.autoplay || cmd.level > 0 || !cmd.mode.empty(); }
+bool PressesPlay(const CommandLine& cmd) {
+  return cmd.autoplay || cmd.level > 0 || !cmd.mode.empty() || ScreenOpener::PlaysALevel(cmd.screen);
+}
 
 // Makes the mode and level the command line names the player's current ones, and returns the
 // level the run presses play for (nothing for a run that opens in the menu), which a recording
@@ -173,10 +177,14 @@ std::optional<std::string> StartLevelRefusal(const CommandLine& cmd) {
 std::optional<std::string> StartGame(platform::Engine& engine, const CommandLine& cmd) {
   AutoPlayer::enabledForRun = cmd.autoplay;
   DevToolsController::requestedForRun = cmd.dev;
+  // Nobody answers the out-of-time offer of a headless run without the built-in player: it
+  // counts as declined, so the run ends with its level. A played-back run answers it as its
+  // recording says (RunInputs::Prepare).
+  if (cmd.replay.empty()) OutOfTimePopUpController::declineWhenUnattended = cmd.headless && !cmd.autoplay;
   // The templates are registered first: the checks look the level's names up among them.
-  GameScene::Register(engine, GameSceneOptions{PressesPlay(cmd), cmd.openChest});
+  GameScene::Register(engine, GameSceneOptions{PressesPlay(cmd), cmd.openChest, cmd.screen});
   std::optional<std::string> refusal = StartLevelRefusal(cmd);
-  if (refusal) GameScene::Register(engine, GameSceneOptions{false, cmd.openChest});
+  if (refusal) GameScene::Register(engine, GameSceneOptions{false, cmd.openChest, cmd.screen});
   engine.LoadScene(GameScene::START_SCENE);
   return refusal;
 }
@@ -208,6 +216,8 @@ void AddRunStatus(platform::Engine& engine, RunResult& run) {
                   [] { return LevelManager::Instance ? LevelManager::Instance->GetCurrentLevelNumber() : 0; });
   StatusLine::Add("soulsCollected", [] { return Chest::levelSoulsCollected(); });
   StatusLine::Add("chestsOpened", [] { return Chest::levelChestsOpened(); });
+  StatusLine::Add("secondChances", [] { return OutOfTimePopUpController::secondChancesBought(); });
+  StatusLine::Add("goldSpent", [] { return MoneyManager::Instance ? MoneyManager::Instance->goldSpent() : 0; });
   StatusLine::Add("bonusesUsed", [] {
     nlohmann::json used = nlohmann::json::object();
     for (BonusType t : BONUS_TYPES) used[std::string(BonusTypeName(t))] = BonusesManager::bonusesUsedByType().Get(t);

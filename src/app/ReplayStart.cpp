@@ -17,6 +17,7 @@ nlohmann::json ReplayStart::ToHeader() const {
                         {"seed", seed},
                         {"autoplay", autoplay},
                         {"devTools", devTools},
+                        {"declinesOffers", declinesOffers},
                         {"size", {width, height}},
                         {"clock", clock.ticks},
                         {"save", platform::Base64::Encode(save)},
@@ -51,6 +52,10 @@ std::optional<ReplayStart> ReplayStart::FromHeader(const nlohmann::json& header,
   v = field("devTools");
   if (v && !v->is_boolean()) return fail("devTools", "must be true or false");
   start.devTools = v && v->get<bool>();
+  // Absent in recordings made before the offer: such a run had nobody to answer it.
+  v = field("declinesOffers");
+  if (v && !v->is_boolean()) return fail("declinesOffers", "must be true or false");
+  start.declinesOffers = v ? v->get<bool>() : !start.autoplay;
   v = field("size");
   if (!v || !v->is_array() || v->size() != 2 || !(*v)[0].is_number_integer() || !(*v)[1].is_number_integer())
     return fail("size", "must be [width, height]");

@@ -24,6 +24,9 @@ struct ReplayStart {
   std::optional<std::pair<GameMode, int>> level;  // the level asked for at start; none: the menu
   bool autoplay = false;   // the built-in player played: its presses are among the inputs
   bool devTools = false;   // the developer panel was kept (its presses are among the inputs too)
+  // Nobody answered the out-of-time offer (a headless run without the built-in player): it was
+  // declined at once, which no input records.
+  bool declinesOffers = false;
   int width = 540, height = 960;
   platform::TimeSpan clock;  // the wall clock's moment at the start
   std::string save;          // bytes of the saved record; empty when there was none

@@ -23,6 +23,7 @@
 #include "progress/LocalWallClock.h"
 #include "progress/WallClock.h"
 #include "tools/DevToolsController.h"
+#include "ui/OutOfTimePopUpController.h"
 
 namespace quorb {
 namespace {
@@ -80,6 +81,8 @@ bool RunInputs::Prepare(CommandLine& cmd, std::string* error) {
   // build keeps: its button and its presses were the run's.
   DevToolsController::keptByBuild = start->devTools;
   cmd.dev = start->devTools;
+  // The offer is declined in the replay exactly when it was in the run.
+  OutOfTimePopUpController::declineWhenUnattended = start->declinesOffers;
   if (start->level) cmd.mode = std::string(LevelConfig::ModeName(start->level->first));
   const auto folder = MakeFolder(error);
   if (!folder) return false;
@@ -128,6 +131,7 @@ bool RunInputs::Begin(Runtime& run, const CommandLine& cmd, std::optional<std::p
   begin.level = startLevel;
   begin.autoplay = cmd.autoplay;
   begin.devTools = DevToolsController::keptByBuild || cmd.dev;
+  begin.declinesOffers = cmd.headless && !cmd.autoplay;
   begin.width = platform::Screen::width();
   begin.height = platform::Screen::height();
   begin.clock = clock.Now();

@@ -3,7 +3,6 @@
 #include "platform/scene/GameObject.h"
 #include "services/EngineAnalyticsBridge.h"
 #include "services/FirstLaunchAnalytics.h"
-#include "services/LevelEndReportsStandIn.h"
 #include "services/NotificationsManager.h"
 #include "services/QuorbAnalytics.h"
 #include "services/ServicesSettings.h"
@@ -17,7 +16,8 @@ void ServicesSetup::Build(platform::Scene& scene) {
   analytics->AddComponent<EngineAnalyticsBridge>();
   analytics->AddComponent<QuorbAnalytics>();
   if (sendsRequests) analytics->AddComponent<FirstLaunchAnalytics>()->host = settings.installTrackingHost;
-  analytics->AddComponent<LevelEndReportsStandIn>();
+  // A won level's reports ("level_complete" and the leaderboards) come from the level-complete
+  // popup as its count starts.
   platform::GameObject::Create("NotificationsManager", &scene)->AddComponent<NotificationsManager>();
   ServicesScreensSetup::Build(scene, settings.storePage);
 }

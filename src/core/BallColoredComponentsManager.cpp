@@ -37,6 +37,8 @@ std::optional<ProjectileParticles> ParticlesOf(const std::string& projectileTemp
   return found;
 }
 
+constexpr int kBurstPoolCount = 12;
+
 }  // namespace
 
 void BallColoredComponentsManager::Awake() {
@@ -45,6 +47,7 @@ void BallColoredComponentsManager::Awake() {
   // Rows often share a projectile template: each is read once.
   std::vector<std::pair<std::string, std::optional<ProjectileParticles>>> projectiles;
   for (BallColoredComponents& row : ballColoredComponentsList.ballColoredComponents) {
+    const bool namedBurst = !row.explosionTemplate.empty();
     if (!row.projectileTemplate.Template.empty()) {
       const ObjectPoolEntry& projectile = row.projectileTemplate;
       Pool::PoolManager::AddPoolEntry(projectile.Template, projectile.Count);
@@ -58,11 +61,13 @@ void BallColoredComponentsManager::Awake() {
         for (const std::string* effect : {&particles->impactParticle, &particles->muzzleParticle,
                                           &particles->projectileParticle})
           if (!effect->empty()) Pool::PoolManager::AddPoolEntry(*effect, projectile.Count);
-        row.explosionTemplate = particles->impactParticle;
+        if (row.explosionTemplate.empty()) row.explosionTemplate = particles->impactParticle;
       }
-    } else {
+    } else if (row.explosionTemplate.empty()) {
       row.explosionTemplate = row.colorChangedTemplate.Template;
     }
+    // A burst the table names itself is the removal's own look, one per ball removed at once.
+    if (namedBurst) Pool::PoolManager::AddPoolEntry(row.explosionTemplate, kBurstPoolCount);
     if (!row.soulTemplate.Template.empty())
       Pool::PoolManager::AddPoolEntry(row.soulTemplate.Template, row.soulTemplate.Count);
     if (!row.lineObject.empty()) Pool::PoolManager::AddPoolEntry(row.lineObject, 1);

@@ -28,7 +28,7 @@ using platform::Vec3;
 
 namespace {
 
-constexpr float kDangerTubeRadius = 0.16f;  // world units: just outside the track tube
+constexpr float kDangerTubeRadius = 0.32f;  // world units: the floor of the track's groove
 constexpr int kDangerTubeSides = 8;
 constexpr float kDangerTubeRingSpacing = 0.5f;
 constexpr int kShardCount = 6;
@@ -37,7 +37,7 @@ const Color kHeadColor{0.32f, 0.16f, 0.42f, 1.0f};
 const Color kJawColor{0.45f, 0.22f, 0.55f, 1.0f};
 const Color kEyeColor{1.0f, 0.85f, 0.2f, 1.0f};
 const Color kOrbColor{1.0f, 0.55f, 0.15f, 1.0f};
-const Color kDangerColor{1.0f, 0.15f, 0.1f, 0.5f};
+const Color kDangerColor{1.0f, 0.12f, 0.08f, 0.7f};
 
 platform::Material* SharedLook(const char* name, Color color, Color emission = Color{0, 0, 0, 1}) {
   platform::Material* m = platform::Material::Shared(name);
@@ -85,6 +85,8 @@ void TrackEndTemplates::BuildDangerTube(GameObject& root) {
   platform::Material* material = platform::Material::Shared("DangerTube");
   material->SetColor(kDangerColor);
   material->blendMode = platform::Material::BlendMode::Transparent;
+  // Its far half only, behind the balls: the groove's floor glows red, the balls stay clear.
+  material->cullMode = platform::Material::CullMode::Front;
   look->SetSharedMaterial(material);
   auto* shower = root.AddComponent<DangerSplineShower>();
   shower->fader = platform::Port<EffectFaders>::Get().AddColorFader(root, *look, kDangerColor,

@@ -4,6 +4,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "presentation/GunModel.h"
 #include "presentation/ParticleColorSetter.h"
 #include "presentation/TweenAnimations.h"
 #include "shooter/ActionShoot.h"
@@ -34,6 +35,7 @@ void ShooterEffects::Dress() {
     recoil->rotateOne = kRecoilTilt;
     recoil->duration = kRecoilTime;
     o->SetActive(active);
+    GunModel::Build(*o, shooter->ballsPositionNext);
   }
 
   platform::GameObject* glow = platform::GameObject::Create("HeldBallGlow");

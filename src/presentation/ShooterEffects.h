@@ -1,5 +1,6 @@
 #pragma once
-// The gun's effects: it kicks back on every shot, and a glow round the ball it holds takes
+// The gun's effects and looks: the launcher of the mode (GunModel), which kicks back on every
+// shot, and a glow round the ball it holds that takes
 // that ball's colour. The composition root dresses the gun once the gun and the ball
 // components table stand.
 namespace quorb {

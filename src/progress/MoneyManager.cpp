@@ -44,6 +44,7 @@ bool MoneyManager::TryToSpendMoney(std::int32_t count) {
     return false;
   }
   SetMoneyAmount(SaturatedSum(moneyAmount, -static_cast<std::int64_t>(count)));
+  _goldSpent += count;
   return true;
 }
 

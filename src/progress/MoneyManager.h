@@ -36,11 +36,14 @@ class MoneyManager final : private SaveSource {
   bool TryToSpendMoney(std::int32_t count);
   // The saved amount, without an event or a save.
   void OnDataLoaded();
+  // Gold spent through TryToSpendMoney since this manager was made (the run's purchases).
+  std::int64_t goldSpent() const { return _goldSpent; }
 
  private:
   void WriteSavedValues(GameProgressData& record) const override;
 
   std::int32_t moneyAmount = 0;
+  std::int64_t _goldSpent = 0;
   platform::Subscription dataLoaded;
   SaveRegistration saveRegistration;
 };

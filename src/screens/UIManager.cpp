@@ -36,13 +36,7 @@ void UIManager::OnGameStateChanged(GameState, GameState) {
 void UIManager::OnLevelLoadingStart() { GameManager::SetCurrGameState(GameState::Loading); }
 
 void UIManager::ShowSecondChancePanel() {
-  if (platform::GameObject* panel = secondChancePanel.Get()) {
-    panel->SetActive(true);
-    return;
-  }
-  // With no panel there is no second chance to buy: the player cannot take it, so the level is
-  // lost as if it had been declined, instead of the chain waiting at the end for ever.
-  GameManager::CanLose = true;
+  if (platform::GameObject* panel = secondChancePanel.Get()) panel->SetActive(true);
 }
 
 void UIManager::PlayButtonSound() { PlayGroup(audioPointerOver); }

@@ -27,7 +27,7 @@ class UIManager : public platform::Component {
 
   void OnGameStateChanged(GameState prevGameState, GameState newGameState);
   void OnLevelLoadingStart();
-  // Opens the second-chance panel; without one the level may be lost at once.
+  // Opens the second-chance panel (the out-of-time offer), if there is one.
   void ShowSecondChancePanel();
   void PlayButtonSound();
   void PlayButtonSoundClick();

@@ -13,6 +13,11 @@ void Player::Awake() {
   Instance = this;
   if (playerGun) playerGun->SetActive(false);
   stateSubscription = GameManager::gameStateChanged.Subscribe(this, &Player::OnGameStateChanged);
+  // A level's tracks (and with them Classic's gun place) stand a moment after its load began.
+  tracksSubscription = GameManager::computersChange.Subscribe([this](std::span<platform::TrackSpline* const>) {
+    const GameState state = GameManager::currGameState();
+    if (playerGun && (state == GameState::Loading || state == GameState::LevelStarting)) PlaceGun();
+  });
 }
 
 void Player::OnDestroy() {
@@ -22,24 +27,29 @@ void Player::OnDestroy() {
 void Player::OnGameStateChanged(GameState, GameState next) {
   if (!playerGun) return;
   switch (next) {
-    case GameState::LevelStarting: {
+    // The gun stands in its place from the level's load on, not only once the intro starts.
+    case GameState::Loading:
+    case GameState::LevelStarting:
       playerGun->SetActive(true);
-      const GameMode mode = platform::Port<LevelInPlay>::Get().CurrentGameMode();
-      if (mode == GameMode::Classic) {
-        const GameManager* gm = GameManager::Instance;
-        if (gm && !gm->playerSpawnPositions.empty() && gm->playerSpawnPositions.front())
-          playerGun->transform()->SetPosition(gm->playerSpawnPositions.front()->position());
-      } else if (mode == GameMode::NewOrder) {
-        playerGun->transform()->SetPosition(basePlayerPos);
-      }
+      PlaceGun();
       break;
-    }
     case GameState::InGame:
       playerGun->SetActive(true);
       break;
     default:
       playerGun->SetActive(false);
       break;
+  }
+}
+
+void Player::PlaceGun() {
+  const GameMode mode = platform::Port<LevelInPlay>::Get().CurrentGameMode();
+  if (mode == GameMode::Classic) {
+    const GameManager* gm = GameManager::Instance;
+    if (gm && !gm->playerSpawnPositions.empty() && gm->playerSpawnPositions.front())
+      playerGun->transform()->SetPosition(gm->playerSpawnPositions.front()->position());
+  } else if (mode == GameMode::NewOrder) {
+    playerGun->transform()->SetPosition(basePlayerPos);
   }
 }
 

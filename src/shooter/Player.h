@@ -10,8 +10,9 @@ namespace platform {
 class GameObject;
 }
 
-// Owns the gun's scene object: shows it while a level is in play and puts it at the level's
-// place for the game mode.
+// Owns the gun's scene object: shows it from a level's load until the level is over and puts it
+// at the level's place for the game mode (again when the level's tracks stand, which brings
+// Classic's place).
 class Player : public platform::Component {
  public:
   static Player* Instance;
@@ -29,7 +30,9 @@ class Player : public platform::Component {
 
  private:
   void OnGameStateChanged(GameState previous, GameState next);
+  void PlaceGun();
   platform::Subscription stateSubscription;
+  platform::Subscription tracksSubscription;
 };
 
 // Markers that scenes may carry; no behaviour.

@@ -26,7 +26,9 @@
 #include "shooter/ShooterSetup.h"
 #include "shooter/UIShootButton.h"
 #include "ui/UIBonusAppearController.h"
+#include "ui/OutOfTimePopUpController.h"
 #include "ui/UIInventoryItemToggle.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 
@@ -71,6 +73,7 @@ void AutoPlayer::Update() {
   ActionShoot* shooter = ActionShoot::instance;
   if (!ui || !shooter) return;
   const float now = platform::Time::time();
+  if (step == Step::Idle && AnswerOffer(*ui)) return;
   switch (step) {
     case Step::Idle: {
       if (GameManager::currGameState() != GameState::InGame || now < nextShotTime) return;
@@ -119,6 +122,21 @@ void AutoPlayer::Update() {
       nextShotTime = now + shotPause;
       return;
   }
+}
+
+// The out-of-time offer: the second chance when the gold reaches its price, else giving up,
+// pressed as a person would.
+bool AutoPlayer::AnswerOffer(platform::UiSystem& ui) {
+  const OutOfTimePopUpController* offer = OutOfTimePopUpController::Instance;
+  const GameObject* panel = offer ? offer->mainPanel.Get() : nullptr;
+  if (!panel || !panel->activeInHierarchy()) return false;
+  const platform::Button* button = offer->CanAfford() ? offer->rewindButton.Get() : offer->giveUpButton.Get();
+  if (!button || !button->gameObject()->activeInHierarchy()) return false;
+  const platform::UiRect r = button->gameObject()->GetComponent<platform::RectTransform>()->WindowRect();
+  target = {r.x + r.width / 2, static_cast<float>(platform::Screen::height()) - (r.y + r.height / 2)};
+  ui.InjectPointer(platform::PointerKind::Down, target);
+  step = Step::ButtonPressed;
+  return true;
 }
 
 // The bot swaps as a person at a keyboard does, so that a recording of its run holds every

@@ -5,6 +5,8 @@
 // to the next ball when that one does better, at a human pace. It uses the bonuses it holds through the HUD's buttons, as a
 // person would: a rewind or a time pause when a chain nears its head, a bomb or a colour bomb
 // into the densest stretch of a chain, a laser along the most balls, a repaint on a full field.
+// When a chain reaches its head it buys the second chance if its gold reaches the price, and
+// gives up otherwise.
 #include <vector>
 
 #include "core/BallColor.h"
@@ -16,6 +18,9 @@
 namespace quorb {
 
 class Ball;
+namespace platform {
+class UiSystem;
+}
 
 class AutoPlayer : public platform::Component {
  public:
@@ -38,6 +43,7 @@ class AutoPlayer : public platform::Component {
   };
   enum class Step { Idle, Pressed, Dragged, ButtonPressed };
 
+  bool AnswerOffer(platform::UiSystem& ui);
   // A shot in reach: where to aim, and the chain ball the shot would strike first.
   struct Candidate {
     platform::Vec3 aim{};

@@ -19,6 +19,7 @@
 #include "screens/OnGameStateStatusChanger.h"
 #include "ui/StarProgressShower.h"
 #include "ui/TimedBonusShower.h"
+#include "ui/BuyBonusPopupSetup.h"
 #include "ui/UIBonusAppearController.h"
 #include "ui/UIInventoryItemToggle.h"
 #include "ui/UIInventorySelectItemForLevelToggle.h"
@@ -177,9 +178,10 @@ RectTransform* BuildTopBar(RectTransform* root, GameObject* holder) {
       DisplayBar("LevelProgress", bar, {kStarBarX, kProgressBarY}, {kStarBarWidth, 16}, kProgressFillColor);
   progress->gameObject()->AddComponent<UiLevelProgressShower>()->slider = progress;
 
+  // From the level's first frame (its load) on, so that nothing pops in when play starts.
   ShowIn(holder,
-         {GameState::LevelStarting, GameState::InGame, GameState::Pause, GameState::LevelEnding, GameState::GameOver,
-          GameState::LevelComplete},
+         {GameState::Loading, GameState::LevelStarting, GameState::InGame, GameState::Pause, GameState::LevelEnding,
+          GameState::GameOver, GameState::LevelComplete},
          {o});
   return bar;
 }
@@ -267,6 +269,8 @@ UIInventoryItemToggle* BuildButton(RectTransform* bar, BonusType type, float x, 
   button->showBubble = levelStock;
   button->image = icon;
   if (type == BonusType::ColorBomb) AddColorBombSprites(o, icon);
+  // The permanent stock can be topped up for gold in the level.
+  if (!levelStock) BuyBonusPopupSetup::AddPlus(rt, static_cast<int>(type));
   o->SetActive(true);
   return button;
 }
@@ -289,6 +293,17 @@ RectTransform* BuildBonusBar(RectTransform* root, GameObject* holder, UIBonusApp
     flyIn->inventoryToggles.push_back(
         BuildButton(bar, BonusHudSetup::BUTTON_ORDER[i], first + step * static_cast<float>(i), group));
   ShowIn(holder, {GameState::InGame, GameState::Pause, GameState::LevelComplete}, {o});
+  // The bar itself stands from the level's first frame, as the top bar does; its buttons, which
+  // take the level's stocks when play starts, come then.
+  RectTransform* backdrop = Node("BonusBarBackdrop", root);
+  GameObject* b = backdrop->gameObject();
+  b->SetActive(false);
+  backdrop->SetAnchors({0, 0}, {1, 0});
+  backdrop->SetPivot({0.5f, 0});
+  backdrop->SetSizeDelta({0, BonusHudSetup::BOTTOM_BAR_HEIGHT});
+  backdrop->SetAnchoredPosition({0, 0});
+  AddImage(backdrop, nullptr, kBarColor, true);
+  ShowIn(holder, {GameState::Loading, GameState::LevelStarting}, {b});
   return bar;
 }
 
@@ -382,8 +397,9 @@ void BonusHudSetup::Build(platform::Canvas& canvas) {
   platform::TemplateRegistry& templates = platform::Engine::Current()->templates();
   if (!templates.Has(FLY_ICON_TEMPLATE)) RegisterTemplates(templates);
   // Portrait screens of any height keep the full 1080 units of width; the bars take what the
-  // height adds to their stretch and the play field keeps the rest.
-  canvas.matchWidthOrHeight = 0;
+  // height adds to their stretch and the play field keeps the rest. A landscape window keeps
+  // the full 1920 of height instead, so the bars stay as thin as on a phone.
+  canvas.screenMatchMode = platform::ScreenMatchMode::Expand;
   RectTransform* root = canvas.rectTransform();
   GameObject* holder = canvas.gameObject();
 
@@ -403,6 +419,9 @@ void BonusHudSetup::Build(platform::Canvas& canvas) {
   // covers them; a flying icon passes over the bars.
   int index = 0;
   for (RectTransform* rt : {top, clock, bar, picker, flyRect}) rt->transform()->SetSiblingIndex(index++);
+  // The shop lies over all of it, the level's own buttons and the pause panel included (they
+  // stand before it).
+  BuyBonusPopupSetup::Build(root);
 }
 
 }  // namespace quorb

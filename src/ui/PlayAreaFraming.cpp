@@ -26,9 +26,10 @@ void PlayAreaFraming::Frame(int width, int height) {
   framedHeight = height;
   if (!camera || width <= 0 || height <= 0) return;
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
-  // The HUD canvas keeps its width, so its height in canvas units grows with the screen's.
-  const float canvasHeight = canvasWidth / aspect;
-  const float top = topBar / canvasHeight, bottom = bottomBar / canvasHeight;
+  // The HUD canvas fits its reference area: on a portrait screen it keeps its width and its
+  // height in canvas units grows with the screen's; on a wider one it keeps its height.
+  const float unitsHigh = std::max(canvasHeight, canvasWidth / aspect);
+  const float top = topBar / unitsHigh, bottom = bottomBar / unitsHigh;
   const float band = std::max(0.1f, 1 - top - bottom);  // share of the height left to the field
   const float areaHeight = areaMax.y - areaMin.y;
   const float areaWidth = areaMax.x - areaMin.x + 2 * sideMargin;

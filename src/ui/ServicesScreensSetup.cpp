@@ -13,6 +13,7 @@
 #include "services/RateUs.h"
 #include "ui/LeaderboardScreen.h"
 #include "ui/UIButtonShowLeaderboard.h"
+#include "ui/LivesScreensSetup.h"
 #include "ui/UiWidgets.h"
 
 namespace quorb {
@@ -57,8 +58,9 @@ platform::Button* BarButton(const char* name, RectTransform* parent, const char*
   rt->SetAnchors({0, 1}, {0, 1});
   rt->SetPivot({0, 1});
   const float step = ServicesScreensSetup::BAR_BUTTON_SIZE.x + ServicesScreensSetup::CORNER_MARGIN;
+  // Under the menu's top bar of gold and lives (and the level's bar in the pause).
   rt->SetAnchoredPosition({ServicesScreensSetup::CORNER_MARGIN + step * static_cast<float>(slot),
-                           -ServicesScreensSetup::CORNER_MARGIN});
+                           -LivesScreensSetup::TOP_BAR_HEIGHT - ServicesScreensSetup::CORNER_MARGIN});
   button->gameObject()->SetActive(false);  // its switch shows it
   return button;
 }

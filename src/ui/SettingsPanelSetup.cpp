@@ -6,6 +6,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "presentation/ButtonSound.h"
+#include "localization/LanguageSelectDropdown.h"
+#include "platform/ui/Button.h"
+#include "ui/ColorBlindSymbolsToggle.h"
 #include "ui/FpsCapToggle.h"
 #include "ui/UIShowPanelButton.h"
 #include "ui/UITogglePrefs.h"
@@ -61,20 +64,47 @@ GameObject* ToggleRow(const char* name, RectTransform* panel, float y, const cha
   return o;
 }
 
+// "Language" with the current one's own name between a step back and a step on.
+void BuildLanguageRow(RectTransform* panel, float y) {
+  RectTransform* row = RectTransform::Create(SettingsPanelSetup::LANGUAGE_SELECTOR, panel);
+  row->SetSizeDelta(kRowSize);
+  row->SetAnchoredPosition({0, y});
+  GameObject* o = row->gameObject();
+  o->SetActive(false);
+  o->AddComponent<platform::Image>()->color = kRowColor;
+  platform::Text* label = UiWidgets::Label(row, "language", "Language", kFontSize);
+  label->alignment = platform::TextAlign::MiddleLeft;
+  label->gameObject()->GetComponent<RectTransform>()->SetOffsetMin({40, 0});
+  auto* selector = o->AddComponent<LanguageSelectDropdown>();
+  const Vec2 arrow{90, 90};
+  GameObject* previous = UiWidgets::Button(SettingsPanelSetup::LANGUAGE_PREVIOUS, row, arrow, kBackColor, "", "\u2190", kFontSize);
+  GameObject* next = UiWidgets::Button(SettingsPanelSetup::LANGUAGE_NEXT, row, arrow, kBackColor, "", "\u2192", kFontSize);
+  previous->GetComponent<RectTransform>()->SetAnchoredPosition({-10, 0});
+  next->GetComponent<RectTransform>()->SetAnchoredPosition({340, 0});
+  platform::Text* name = UiWidgets::Caption(SettingsPanelSetup::LANGUAGE_NAME, row, {240, 100}, {165, 0}, "", "English", 44);
+  selector->_textTitle = name;
+  selector->previousButton = previous->GetComponent<platform::Button>();
+  selector->nextButton = next->GetComponent<platform::Button>();
+  o->SetActive(true);
+}
+
 }  // namespace
 
 RectTransform* SettingsPanelSetup::Build(RectTransform* root) {
   RectTransform* panel = UiWidgets::Panel("SettingsPanel", root, kPanelColor);
   UiWidgets::Caption("Title", panel, {1000, 200}, {0, 520}, "settings", "Settings", 96);
-  GameObject* sound = ToggleRow(SOUND_TOGGLE, panel, 260, "sound", "Sound");
+  GameObject* sound = ToggleRow(SOUND_TOGGLE, panel, 320, "sound", "Sound");
   sound->AddComponent<UITogglePrefs>()->muteSounds = true;
-  GameObject* music = ToggleRow(MUSIC_TOGGLE, panel, 100, "music", "Music");
+  GameObject* music = ToggleRow(MUSIC_TOGGLE, panel, 160, "music", "Music");
   music->AddComponent<UITogglePrefs>()->muteSounds = false;
-  GameObject* fps = ToggleRow(FPS_CAP_TOGGLE, panel, -60, "fps_cap", "Battery saver (30 FPS)");
+  GameObject* fps = ToggleRow(FPS_CAP_TOGGLE, panel, 0, "fps_cap", "Battery saver (30 FPS)");
   fps->AddComponent<FpsCapToggle>();
-  for (GameObject* row : {sound, music, fps}) row->SetActive(true);
+  GameObject* symbols = ToggleRow(COLOR_BLIND_TOGGLE, panel, -160, "color_blind_symbols", "Colour-blind symbols");
+  symbols->AddComponent<ColorBlindSymbolsToggle>();
+  for (GameObject* row : {sound, music, fps, symbols}) row->SetActive(true);
+  BuildLanguageRow(panel, -340);
   GameObject* back = UiWidgets::Button(BACK_BUTTON, panel, {560, 120}, kBackColor, "back", "Back", kFontSize);
-  back->GetComponent<RectTransform>()->SetAnchoredPosition({0, -300});
+  back->GetComponent<RectTransform>()->SetAnchoredPosition({0, -560});
   auto* close = back->AddComponent<UIShowPanelButton>();
   close->panel = panel->gameObject();
   close->show = false;

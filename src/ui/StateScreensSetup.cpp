@@ -1,6 +1,7 @@
 #include "ui/StateScreensSetup.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
@@ -18,8 +19,16 @@
 #include "screens/UISkipButton.h"
 #include "screens/UIStartButton.h"
 #include "services/GameShell.h"
+#include "screens/UIManager.h"
+#include "ui/BonusHudSetup.h"
+#include "ui/BonusPickerPlacement.h"
+#include "ui/GameModeScreenSetup.h"
+#include "ui/LevelEndPopupsSetup.h"
+#include "ui/LevelHudSetup.h"
 #include "ui/HomeChestsSetup.h"
 #include "ui/LevelNumberText.h"
+#include "ui/LivesScreensSetup.h"
+#include "ui/UIButtonShowGameModeSelectScreen.h"
 #include "ui/LevelResultText.h"
 #include "ui/LivesText.h"
 #include "ui/SettingsPanelSetup.h"
@@ -40,6 +49,7 @@ namespace {
 // The chapter's picture shows through the menu; the level-end panels dim the field below.
 const Color kMenuShade{0.02f, 0.03f, 0.08f, 0.45f};
 const Color kEndShade{0.02f, 0.03f, 0.06f, 0.78f};
+const Color kSmallPanelShade{0.02f, 0.03f, 0.06f, 0.95f};  // the small panels hide the menu under them
 const Color kCoverColor{0.03f, 0.04f, 0.08f, 1};
 const Color kPlayColor{0.22f, 0.62f, 0.42f, 1};
 const Color kModeColor{0.30f, 0.40f, 0.66f, 1};
@@ -79,50 +89,49 @@ GameObject* MenuButton(RectTransform* parent, float y) {
   return menu;
 }
 
-RectTransform* BuildOutOfLifes(RectTransform* root) {
-  RectTransform* panel = UiWidgets::Panel(S::OUT_OF_LIFES_PANEL, root, kEndShade);
-  Title(panel, 300, "out_of_lifes", "Out of lives!");
-  auto* lives = panel->gameObject()->AddComponent<LivesText>();
-  lives->countText = UiWidgets::Caption("Lives", panel, kTextSize, {0, 120}, "", "", S::TEXT_FONT_SIZE);
-  lives->cooldownText = UiWidgets::Caption("NextLife", panel, kTextSize, {0, 20}, "", "", S::TEXT_FONT_SIZE);
+RectTransform* BuildOutOfLifes(RectTransform* root, RectTransform* storedLives) {
+  RectTransform* panel = UiWidgets::Panel(S::OUT_OF_LIFES_PANEL, root, kSmallPanelShade);
+  LivesScreensSetup::BuildMoreLives(panel, storedLives);
   auto* close = Place(UiWidgets::Button("OkButton", panel, S::BUTTON_SIZE, kPlainColor, "ok", "OK", S::BUTTON_FONT_SIZE),
-                      -200)
+                      -480)
                     ->AddComponent<UIShowPanelButton>();
   close->panel = panel->gameObject();
   close->show = false;
   return panel;
 }
 
-void BuildMainMenu(RectTransform* root, GameObject* holder, GameObject* outOfLifes, GameObject* settings) {
+// Room is left at the bottom for the picker of bonuses to bring, which lies over the menu.
+void BuildMainMenu(RectTransform* root, GameObject* holder, GameObject* outOfLifes, GameObject* settings,
+                   RectTransform* storedLives) {
   RectTransform* menu = UiWidgets::Panel(S::MAIN_MENU, root, kMenuShade);
-  Title(menu, 560, "", "Quorb", 180);
-  platform::Text* level = UiWidgets::Caption("LevelNumber", menu, kTextSize, {0, 330}, "level_number", "Level 1", 72);
+  LivesScreensSetup::BuildTopBar(menu, outOfLifes->GetComponent<RectTransform>(), storedLives);
+  Title(menu, 600, "", "Quorb", 150);
+  platform::Text* level = UiWidgets::Caption("LevelNumber", menu, kTextSize, {0, 460}, "level_number", "Level 1", 68);
   level->gameObject()->AddComponent<LevelNumberText>();
-  GameObject* play = Place(UiWidgets::Button(S::PLAY_BUTTON, menu, S::WIDE_BUTTON_SIZE, kPlayColor, "play", "Play", 72), 110);
+  GameObject* play = Place(UiWidgets::Button(S::PLAY_BUTTON, menu, S::WIDE_BUTTON_SIZE, kPlayColor, "play", "Play", 72), 335);
   play->AddComponent<UIStartButton>()->outOfLifesScreen = outOfLifes;
-  UiWidgets::Caption("GameModeCaption", menu, kTextSize, {0, -80}, "game_mode", "Game mode", 44);
-  Place(UiWidgets::Button(S::MODE_BUTTON, menu, S::BUTTON_SIZE, kModeColor, "mode_neworder", "New Order", S::BUTTON_FONT_SIZE),
-        -170)
-      ->AddComponent<UIGameModeButton>();
+  UiWidgets::Caption("GameModeCaption", menu, kTextSize, {0, 235}, "game_mode", "Game mode", 40);
+  GameObject* mode = Place(UiWidgets::Button(S::MODE_BUTTON, menu, S::BUTTON_SIZE, kModeColor, "mode_neworder",
+                                             "New Order", S::BUTTON_FONT_SIZE),
+                           150);
+  mode->AddComponent<UIGameModeButton>();
+  mode->AddComponent<UIButtonShowGameModeSelectScreen>();
+  GameModeScreenSetup::StyleByMode(mode, menu, 55);
   GameObject* settingsButton = Place(
       UiWidgets::Button(S::SETTINGS_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "settings", "Settings", S::BUTTON_FONT_SIZE),
-      -340);
+      -65);
   settingsButton->AddComponent<UIShowPanelButton>()->panel = settings;
-  Place(UiWidgets::Button(S::QUIT_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "quit", "Quit", S::BUTTON_FONT_SIZE), -510)
+  Place(UiWidgets::Button(S::QUIT_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "quit", "Quit", S::BUTTON_FONT_SIZE), -190)
       ->AddComponent<GameShell>();
   ShowIn(holder, menu->gameObject(), {GameState::Menu});
 }
 
 void BuildLevelEnd(RectTransform* root, GameObject* holder, GameObject* outOfLifes) {
-  RectTransform* won = UiWidgets::Panel(S::LEVEL_COMPLETE_PANEL, root, kEndShade);
-  Title(won, 420, "level_complete", "Level complete!");
-  auto* wonResult = won->gameObject()->AddComponent<LevelResultText>();
-  wonResult->scoreText = UiWidgets::Caption("Score", won, kTextSize, {0, 220}, "", "", S::TEXT_FONT_SIZE);
-  wonResult->starsText = UiWidgets::Caption("Stars", won, kTextSize, {0, 100}, "", "", 110);
-  wonResult->starsText.Get()->color = kTitleColor;
-  Place(UiWidgets::Button(S::NEXT_LEVEL_BUTTON, won, S::WIDE_BUTTON_SIZE, kPlayColor, "next_level", "Next level", 64), -120)
-      ->AddComponent<UINextLevelButton>();
-  MenuButton(won, -300);
+  RectTransform* won = LevelEndPopupsSetup::BuildComplete(S::LEVEL_COMPLETE_PANEL, root);
+  GameObject* next = UiWidgets::Button(S::NEXT_LEVEL_BUTTON, won, S::WIDE_BUTTON_SIZE, kPlayColor, "next_level",
+                                       "Next level", 64);
+  next->AddComponent<UINextLevelButton>();
+  LevelEndPopupsSetup::AddCompleteButtons(won, next, MenuButton(won, 0));
   ShowIn(holder, won->gameObject(), {GameState::LevelComplete});
 
   RectTransform* lost = UiWidgets::Panel(S::GAME_OVER_PANEL, root, kEndShade);
@@ -136,6 +145,30 @@ void BuildLevelEnd(RectTransform* root, GameObject* holder, GameObject* outOfLif
   again->AddComponent<UIStartButton>()->outOfLifesScreen = outOfLifes;
   MenuButton(lost, -300);
   ShowIn(holder, lost->gameObject(), {GameState::GameOver});
+}
+
+// The picker of bonuses to bring into the next level is built with the level's screen but shown
+// between levels, over the menu and the level-end screens: it moves here, above them and under
+// the small panels, so a finger reaches it.
+void RaisePicker(platform::Scene& scene, RectTransform* root) {
+  GameObject* hud = scene.Find(LevelHudSetup::CANVAS_NAME);
+  if (!hud) return;
+  std::vector<platform::Transform*> open{hud->transform()};
+  while (!open.empty()) {
+    platform::Transform* t = open.back();
+    open.pop_back();
+    if (t->gameObject()->name == BonusHudSetup::BONUS_PICKER) {
+      t->SetParent(root->transform(), false);
+      auto* place = t->gameObject()->AddComponent<BonusPickerPlacement>();
+      place->menuBottom = HomeChestsSetup::CARD_BOTTOM + HomeChestsSetup::CARD_SIZE.y + 16;
+      place->otherBottom = t->gameObject()->GetComponent<RectTransform>()->anchoredPosition().y;
+      // Its switch shows it from the next change of state on; the game starts in the menu.
+      if (GameManager::currGameState() == GameState::Menu) t->gameObject()->SetActive(true);
+      place->Place(GameManager::currGameState());
+      return;
+    }
+    for (platform::Transform* child : t->Children()) open.push_back(child);
+  }
 }
 
 // While the chains run into their ends, a press anywhere finishes the heads' explosions at once.
@@ -156,6 +189,7 @@ void BuildSkip(RectTransform* root, GameObject* holder) {
 void BuildLoading(platform::Scene& scene) {
   platform::Canvas* canvas = platform::Canvas::Create(S::LOADING_CANVAS_NAME, &scene);
   canvas->sortingOrder = S::LOADING_SORTING_ORDER;
+  canvas->screenMatchMode = platform::ScreenMatchMode::Expand;
   RectTransform* root = canvas->rectTransform();
   RectTransform* cover = UiWidgets::Panel(S::LOADING_COVER, root, kCoverColor);
   UiWidgets::Caption("LoadingText", cover, kTextSize, {0, 0}, "loading", "Loading\u2026", S::TEXT_FONT_SIZE);
@@ -176,20 +210,28 @@ void BuildLoading(platform::Scene& scene) {
 platform::Canvas* StateScreensSetup::Build(platform::Scene& scene) {
   platform::Canvas* canvas = platform::Canvas::Create(CANVAS_NAME, &scene);
   canvas->sortingOrder = SORTING_ORDER;
+  // The whole 1080x1920 layout fits any window: a tall phone or a landscape desktop window cuts
+  // nothing of the menu or the panels.
+  canvas->screenMatchMode = platform::ScreenMatchMode::Expand;
   RectTransform* root = canvas->rectTransform();
   GameObject* holder = canvas->gameObject();
   BuildSkip(root, holder);
-  RectTransform* outOfLifes = BuildOutOfLifes(root);
+  RectTransform* storedLives = LivesScreensSetup::BuildStoredLives(root);
+  RectTransform* outOfLifes = BuildOutOfLifes(root, storedLives);
   RectTransform* settings = SettingsPanelSetup::Build(root);
-  BuildMainMenu(root, holder, outOfLifes->gameObject(), settings->gameObject());
+  RectTransform* modes = GameModeScreenSetup::Build(root, holder);
+  BuildMainMenu(root, holder, outOfLifes->gameObject(), settings->gameObject(), storedLives);
   BuildLevelEnd(root, holder, outOfLifes->gameObject());
+  // The picker lies over the menu and its chest cards, the chest screen over the picker.
+  RaisePicker(scene, root);
   HomeChestsSetup::Build(root, holder);
-  // Drawn last, so over the screen that opened it.
-  outOfLifes->gameObject()->transform()->SetAsLastSibling();
-  settings->gameObject()->transform()->SetAsLastSibling();
+  RectTransform* secondChance = LevelEndPopupsSetup::BuildSecondChance(root);
+  if (UIManager::Instance) UIManager::Instance->secondChancePanel = secondChance->gameObject();
+  // Drawn last, so over the screen that opened them (the stored lives over the more-lives window).
+  for (RectTransform* small : {outOfLifes, storedLives, settings, modes, secondChance})
+    small->gameObject()->transform()->SetAsLastSibling();
   // The small panels close with every change of state, as the screen that opened them goes.
-  ShowIn(holder, outOfLifes->gameObject(), {});
-  ShowIn(holder, settings->gameObject(), {});
+  for (RectTransform* small : {outOfLifes, storedLives, settings, modes}) ShowIn(holder, small->gameObject(), {});
   BuildLoading(scene);
   holder->AddComponent<UIPauseInput>();
   return canvas;

@@ -5,18 +5,12 @@
 #include "levels/LevelConfig.h"
 #include "localization/LocalazableUIText.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
 #include "progress/LevelManager.h"
 #include "services/CustomAnalytics.h"
 
 namespace quorb {
 
 const char* UIGameModeButton::ModeKey(GameMode mode) { return mode == GameMode::Classic ? "mode_classic" : "mode_neworder"; }
-
-void UIGameModeButton::Awake() {
-  if (auto* button = gameObject()->GetComponent<platform::Button>())
-    clickSubscription = button->onClick.Subscribe(this, &UIGameModeButton::SwitchMode);
-}
 
 void UIGameModeButton::OnEnable() {
   modeSubscription = LevelManager::onGameModeChanged.Subscribe([this](GameMode) { ShowMode(); });

@@ -5,12 +5,11 @@
 
 namespace quorb {
 
-// The menu's mode choice: each click on the button on the same object switches to the other game
-// mode (each keeps its own current level) and tells analytics the mode applied; the localised
-// label on the object names the mode.
+// The menu's mode button names the chosen mode on its localised label (its click opens the
+// game-mode screen). SwitchMode steps to the other mode (each keeps its own current level) and
+// tells analytics the mode applied.
 class UIGameModeButton : public platform::Component {
  public:
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -21,7 +20,6 @@ class UIGameModeButton : public platform::Component {
  private:
   void ShowMode();
 
-  platform::Subscription clickSubscription;
   platform::Subscription modeSubscription;
 };
 

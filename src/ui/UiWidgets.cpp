@@ -1,5 +1,6 @@
 #include "ui/UiWidgets.h"
 
+#include "ui/UiSkin.h"
 #include "localization/LocalazableUIText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -51,7 +52,8 @@ GameObject* UiWidgets::Button(const char* name, RectTransform* parent, platform:
   RectTransform* rt = RectTransform::Create(name, parent);
   GameObject* o = rt->gameObject();
   rt->SetSizeDelta(size);
-  o->AddComponent<platform::Image>()->color = color;
+  // Every button wears the skin, tinted with its colour.
+  UiSkin::StyleButton(*o->AddComponent<platform::Image>(), color);
   o->AddComponent<platform::Button>();
   o->AddComponent<ButtonSound>();
   Label(rt, key, text, fontSize);

@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"ReplayIntoTheDataFolder", {"--replay", "r", "--data-dir", "d"}, false, "--replay"},
                       ParseCase{"ReplayWithTheBot", {"--replay", "r", "--autoplay"}, false, "--replay"},
                       ParseCase{"ReplayWithThePanel", {"--replay", "r", "--dev"}, false, "--replay"},
-                      ParseCase{"RecordAScreenshot", {"--record", "r", "--screenshot", "a.png"}, false, "--record"}),
+                      ParseCase{"RecordAScreenshot", {"--record", "r", "--screenshot", "a.png"}, false, "--record"},
+                      ParseCase{"Screen", {"--screenshot", "a.png", "--screen", "second-chance"}, true, ""},
+                      ParseCase{"UnknownScreen", {"--screen", "credits"}, false, "--screen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, KeepsTheValues) {

@@ -37,6 +37,11 @@
 #include "tools/AutoPlayer.h"
 #include "ui/LevelHudSetup.h"
 #include "ui/ServicesScreensSetup.h"
+#include "platform/tween/Tween.h"
+#include "ui/CompletePopup.h"
+#include "ui/FirstLaunchGameModeSelect.h"
+#include "ui/GameModeScreenSetup.h"
+#include "ui/LevelEndPopupsSetup.h"
 #include "ui/StateScreensSetup.h"
 
 namespace quorb::testing {
@@ -72,6 +77,8 @@ class GameFlowTest : public ::testing::Test {
     platform::Random::InitState(1);
     platform::SettingsStore::Instance().Open(folder.File("settings.json"));
     platform::EncryptedSettingsStore::Instance().Open(folder.File("secure.json"), folder.File("secure.key"));
+    // The mode screen a new player meets first has its own tests; here the menu is the start.
+    platform::EncryptedSettingsStore::Instance().SetInt(FirstLaunchGameModeSelect::SHOWN_KEY, 1);
   }
   void TearDown() override {
     Close();
@@ -143,16 +150,32 @@ class GameFlowTest : public ::testing::Test {
     std::string error;
     return NrbfReader::Read(ReadFile(folder.File(FileStorage::FILE_NAME)), &error);
   }
-  // The built-in player plays the level in play to its end.
+  // The built-in player plays the level in play to its end; without it nobody shoots, the chain
+  // reaches its head and the player gives up the second chance it offers.
   void PlayToTheEnd(bool withTheBot) {
     GameObject* bot = nullptr;
     if (withTheBot) {
       bot = GameObject::Create("AutoPlayer", &runtime->engine().ActiveScene());
       bot->AddComponent<AutoPlayer>();
+    } else {
+      ASSERT_TRUE(RunUntil([this] { return Shown(LevelEndPopupsSetup::SECOND_CHANCE_PANEL); }, 400));
+      Press(LevelEndPopupsSetup::GIVE_UP_BUTTON);
     }
     ASSERT_TRUE(RunUntil([] { return In(S::LevelComplete) || In(S::GameOver); }, 400))
         << "stuck in " << GameStateName(GameManager::currGameState());
     if (bot) GameObject::Destroy(bot);
+  }
+  // The level-complete popup has counted up and shows its buttons.
+  bool CompletePopupDone() const {
+    const GameObject* popup = Find(StateScreensSetup::LEVEL_COMPLETE_PANEL);
+    const auto* complete = popup ? popup->GetComponent<CompletePopup>() : nullptr;
+    return complete && complete->buttonsShown() && !platform::Tween::IsTweening(Find(StateScreensSetup::NEXT_LEVEL_BUTTON)->transform());
+  }
+  // The game-mode screen: `mode`'s card, then confirm.
+  void ChooseMode(GameMode mode) {
+    Press(StateScreensSetup::MODE_BUTTON);
+    Press(mode == GameMode::Classic ? GameModeScreenSetup::CLASSIC_TOGGLE : GameModeScreenSetup::NEW_ORDER_TOGGLE);
+    Press(GameModeScreenSetup::CONFIRM_BUTTON);
   }
 };
 
@@ -176,7 +199,7 @@ TEST_F(GameFlowTest, AWonLevelLeadsThroughItsPanelToTheNextLevelOfTheMode) {
   ASSERT_TRUE(OnDisk());
   EXPECT_EQ(OnDisk()->lastPlayedLevelNewOrder, 2) << "and saved at once";
   EXPECT_EQ(OnDisk()->lastPlayedLevelClassic, 1);
-  ASSERT_TRUE(RunUntil([this] { return Shown(StateScreensSetup::NEXT_LEVEL_BUTTON); }, 1));
+  ASSERT_TRUE(RunUntil([this] { return CompletePopupDone(); }, 10)) << "the popup counts up, then its buttons come";
   Press(StateScreensSetup::NEXT_LEVEL_BUTTON);
   EXPECT_EQ(LevelInPlay(), 2);
   EXPECT_FALSE(Shown(StateScreensSetup::LEVEL_COMPLETE_PANEL));
@@ -200,6 +223,10 @@ TEST_F(GameFlowTest, AWonLevelsScoreAndStarsAreSavedAndReadBackAfterARestart) {
     ASSERT_TRUE(RunUntil([] { return In(S::InGame); }, 10));
     PlayToTheEnd(true);
     ASSERT_TRUE(In(S::LevelComplete));
+    // Bonuses still held at the win pay out while the popup waits for them.
+    if (c.throughTheMenu) {
+      ASSERT_TRUE(RunUntil([this] { return CompletePopupDone(); }, 10)) << "the popup counts up, then its buttons come";
+    }
     const int score = ScoreManager::Instance->levelScores();
     const int stars = ScoreManager::Instance->GetStarsCountFromTotalBalls();
     ASSERT_GT(score, 0);
@@ -207,7 +234,6 @@ TEST_F(GameFlowTest, AWonLevelsScoreAndStarsAreSavedAndReadBackAfterARestart) {
     const int gold = money->MoneyAmount();
     const int lives = lifes->LifesCount();
     if (c.throughTheMenu) {
-      ASSERT_TRUE(RunUntil([this] { return Shown(StateScreensSetup::MENU_BUTTON); }, 1));
       Press(StateScreensSetup::MENU_BUTTON);
       ASSERT_TRUE(In(S::Menu));
       RunSeconds(StarChestController::STAR_INTERVAL * 3 + StarChestController::STAR_FLIGHT_MAX + 0.5f);
@@ -287,7 +313,7 @@ TEST_F(GameFlowTest, EachModeKeepsItsOwnCurrentLevelAcrossASwitchAndARestart) {
         for (const auto& [key, value] : contents) line += " " + key + "=" + value;
         analytics.push_back(line);
       });
-  Press(StateScreensSetup::MODE_BUTTON);
+  ChooseMode(GameMode::Classic);
   EXPECT_EQ(levels->currentGameMode(), GameMode::Classic);
   EXPECT_EQ(analytics, std::vector<std::string>{"switch_game_mode Switch_game_mode:Classic=1"})
       << "the mode applied goes to analytics";
@@ -302,8 +328,9 @@ TEST_F(GameFlowTest, EachModeKeepsItsOwnCurrentLevelAcrossASwitchAndARestart) {
   EXPECT_EQ(levels->currentGameMode(), GameMode::Classic);
   EXPECT_EQ(levels->GetCurrentLevelNumber(GameMode::Classic), 5);
   EXPECT_EQ(levels->GetCurrentLevelNumber(GameMode::NewOrder), 1);
-  Press(StateScreensSetup::MODE_BUTTON);
+  ChooseMode(GameMode::NewOrder);
   EXPECT_EQ(levels->GetCurrentLevelNumber(), 1) << "NewOrder's own level";
+  EXPECT_EQ(LevelInPlay(), 1) << "on one of the first two levels the choice starts it at once";
 }
 
 TEST_F(GameFlowTest, QuittingOutsideTheMenuReplaysOnlyTheFirstTwoLevels) {

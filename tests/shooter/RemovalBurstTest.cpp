@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bonuses/BonusesSetup.h"
+#include "presentation/PlayLooks.h"
 #include "platform/app/Assets.h"
 #include "shooter/ShooterScenario.h"
 
@@ -59,6 +60,8 @@ TEST_F(RemovalBurstTest, EveryRowOfTheShippedTableBurstsWithAKnownEffect) {
   // The bonus balls' rows fire the bonus projectiles, as in the game scene.
   BonusesSetup::RegisterTemplates(s.engine.templates());
   BonusesSetup::RegisterColorChangeEffects(s.engine.templates(), *table);
+  // The colours' own bursts, which the table names, as the game scene registers them.
+  PlayLooks::RegisterBallLooks(s.engine.templates(), *table);
   GameObject* rows = GameObject::Create("ShippedRows");
   rows->SetActive(false);
   rows->AddComponent<BallColoredComponentsManager>()->ballColoredComponentsList = *table;

@@ -41,6 +41,7 @@
 #include "tools/AutoPlayer.h"
 #include "ui/BonusHudSetup.h"
 #include "ui/LevelHudSetup.h"
+#include "ui/StateScreensSetup.h"
 #include "ui/StarProgressShower.h"
 #include "ui/UIBonusAppearController.h"
 #include "ui/UIInventoryItemToggle.h"
@@ -128,7 +129,12 @@ class BonusHudTest : public ::testing::Test {
       if (o->name == LevelHudSetup::CANVAS_NAME) return o->GetComponent<platform::Canvas>();
     return nullptr;
   }
-  GameObject* Find(const std::string& name) const { return FindIn(Hud()->transform(), name); }
+  // On the level's canvas, or (the picker, which lies over the menu) on the screens' one.
+  GameObject* Find(const std::string& name) const {
+    if (GameObject* o = FindIn(Hud()->transform(), name)) return o;
+    GameObject* screens = runtime->engine().ActiveScene().Find(StateScreensSetup::CANVAS_NAME);
+    return screens ? FindIn(screens->transform(), name) : nullptr;
+  }
   UIInventoryItemToggle* Button(BonusType t) const {
     GameObject* o = Find(BonusHudSetup::ButtonName(t));
     return o ? o->GetComponent<UIInventoryItemToggle>() : nullptr;
@@ -358,9 +364,8 @@ TEST_F(BonusHudTest, ThePickerOffersThePermanentStockAndItsChoiceCountsForTheNex
   EXPECT_FALSE(colourBomb->toggle()->interactable()) << "none held";
   EXPECT_TRUE(colourBomb->LockedItem->activeSelf());
 
-  // The menu's own panel lies over the picker for now, so a real tap cannot reach it (left for the
-  // menu's layout); the choice is made on the toggle itself.
-  bomb->toggle()->SetIsOn(true);
+  // A finger on the picker reaches it over the menu.
+  Tap(bomb->gameObject());
   EXPECT_TRUE(bomb->toggle()->isOn());
   EXPECT_FALSE(BonusesManager::selectedBonusesForLevel().Get(BonusType::Bomb)) << "committed when it closes";
   Play();

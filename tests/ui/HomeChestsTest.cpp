@@ -32,6 +32,7 @@
 #include "progress/NrbfWriter.h"
 #include "progress/PermanentInventorySave.h"
 #include "rewards/ChestController.h"
+#include "ui/FirstLaunchGameModeSelect.h"
 #include "rewards/StarChestController.h"
 #include "ui/ChestOpeningView.h"
 #include "ui/HomeChestsSetup.h"
@@ -79,6 +80,8 @@ class HomeChestsTest : public ::testing::Test {
     platform::Screen::SetSize(540, 960);
     platform::SettingsStore::Instance().Open(folder.File("settings.json"));
     platform::EncryptedSettingsStore::Instance().Open(folder.File("secure.json"), folder.File("secure.key"));
+    // A new player's first choice of mode would lie over the home screen.
+    platform::EncryptedSettingsStore::Instance().SetInt(FirstLaunchGameModeSelect::SHOWN_KEY, 1);
     LocalizationController::Initialize();
   }
   void TearDown() override {

@@ -145,10 +145,16 @@ TEST_F(HudTest, PauseAndResumeThroughThePointerNeverReachTheShootingSurface) {
   EXPECT_EQ(shots, 1);
 }
 
-TEST_F(HudTest, WithoutASecondChancePanelABallAtTheEndLosesTheLevel) {
+// The screens' manager no longer gives the level up on the player's behalf: the offer (the
+// out-of-time popup) answers, and without one nothing is decided.
+TEST_F(HudTest, WithoutASecondChancePanelABallAtTheEndWaitsForAnAnswer) {
   Play();
   s.ClearChains();
   s.PlaceChain(0, {BallColor::Red}, s.track(0).splineLength + 0.05);
+  s.RunSeconds(2);
+  EXPECT_EQ(GameManager::currGameState(), GameState::InGame);
+  EXPECT_FALSE(GameManager::CanLose);
+  GameManager::CanLose = true;  // as a declined offer would
   ASSERT_TRUE(s.RunUntil([] { return GameManager::currGameState() == GameState::GameOver; }, 10))
       << "state " << static_cast<int>(GameManager::currGameState());
   EXPECT_TRUE(s.chain(0).empty());

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the game's small pictures (bonus icons, the bonus-ball glow, stars, HUD frames) and
+"""Draws the game's small pictures (bonus icons, the bonus-ball glow, stars, HUD frames, the
+colour-blind symbols, the final ball's mark and the UI skin: panels, buttons, coin, life, chest) and
 writes them as PNG files into assets/sprites/. Pure Python: shapes are signed distance fields,
 edges get one pixel of smoothing, so every picture is exactly reproducible.
 
@@ -93,13 +94,14 @@ def coverage(d):
 # [SECTION] Painting
 
 class Canvas:
-    def __init__(self, size=SIZE):
+    def __init__(self, size=SIZE, height=None):
         self.size = size
-        self.px = [[(0.0, 0.0, 0.0, 0.0) for _ in range(size)] for _ in range(size)]
+        self.height = height or size
+        self.px = [[(0.0, 0.0, 0.0, 0.0) for _ in range(size)] for _ in range(self.height)]
 
     def fill(self, shape, color, shade=None):
         """Paints `color` (r, g, b, a) over the shape; `shade(x, y)` may scale its rgb."""
-        for y in range(self.size):
+        for y in range(self.height):
             row = self.px[y]
             for x in range(self.size):
                 cov = coverage(shape(x + 0.5, y + 0.5))
@@ -118,7 +120,7 @@ class Canvas:
                           (b * src_a + db * da * (1 - src_a)) / out_a, out_a)
 
     def save(self, folder, name):
-        write_png(os.path.join(folder, name), self.size, self.size, self.px)
+        write_png(os.path.join(folder, name), self.size, self.height, self.px)
 
 
 def sphere_shade(cx, cy, r):
@@ -270,6 +272,114 @@ def lock():
     return c
 
 
+# [SECTION] Colour-blind symbols, the final ball's mark
+
+def symbol(shape):
+    """A white shape with a dark edge, to sit on a ball of its colour."""
+    def draw():
+        c = Canvas()
+        c.fill(shape(9), (0.05, 0.05, 0.08, 0.85))
+        c.fill(shape(0), WHITE)
+        return c
+    return draw
+
+
+def grow(points, by):
+    """The polygon pushed out from its centre by `by` pixels."""
+    cx = sum(p[0] for p in points) / len(points)
+    cy = sum(p[1] for p in points) / len(points)
+    out = []
+    for x, y in points:
+        d = math.hypot(x - cx, y - cy)
+        out.append((x + (x - cx) / d * by, y + (y - cy) / d * by))
+    return out
+
+
+SYMBOLS = {
+    # red: a disc; green: a triangle; blue: a square; yellow: a star; magenta: a diamond
+    "red": lambda g: circle(64, 64, 30 + g),
+    "green": lambda g: polygon(grow([(64, 26), (102, 94), (26, 94)], g * 1.6)),
+    "blue": lambda g: box(64, 64, 30 + g, 30 + g, 4),
+    "yellow": lambda g: star(64, 68, 44 + g * 1.4, 19 + g * 1.1),
+    "magenta": lambda g: polygon(grow([(64, 20), (104, 64), (64, 108), (24, 64)], g * 1.4)),
+}
+
+
+def final_mark():
+    """A chequered flag in a dark ring: the end of the chain."""
+    c = Canvas()
+    c.fill(circle(64, 64, 40), (0.05, 0.05, 0.08, 0.7))
+    c.fill(ring(64, 64, 38, 6), (1, 0.78, 0.25, 1))
+    for row in range(4):
+        for col in range(4):
+            shade = WHITE if (row + col) % 2 == 0 else (0.1, 0.1, 0.12, 1)
+            c.fill(box(46 + col * 12, 46 + row * 12, 6, 6), shade)
+    return c
+
+
+# [SECTION] The UI skin: one style for panels, buttons and icons
+#
+# Panels and buttons are drawn at their usual proportions, to be stretched a little: a bevel of
+# light at the top, a darker foot, a bright rim. Icons share the sphere shading of the balls.
+
+SKIN_RIM = (0.95, 0.8, 0.45, 1)
+
+
+def skin_panel():
+    """A popup's card: dark glass, lighter at the top, a gold rim (drawn wide, for 4:3 cards)."""
+    c = Canvas(256, 192)
+    c.fill(box(128, 98, 126, 92, 30), (0.01, 0.02, 0.05, 0.5))
+    c.fill(box(128, 94, 122, 90, 28), (0.1, 0.13, 0.24, 0.96), lambda x, y: 1.3 - 0.6 * y / 192)
+    c.fill(subtract(box(128, 94, 122, 90, 28), box(128, 94, 117, 85, 24)), SKIN_RIM)
+    c.fill(box(128, 22, 100, 6, 3), (1, 1, 1, 0.1))
+    return c
+
+
+def skin_button():
+    """A button, light grey so that its image colour tints it: a drop shadow, a bevel lighter at
+    the top, a gloss band and a bright edge (drawn wide, for 560x120 buttons)."""
+    c = Canvas(256, 64)
+    c.fill(box(128, 35, 126, 28, 20), (0.02, 0.03, 0.06, 0.55))
+    c.fill(box(128, 31, 124, 28, 20), (0.92, 0.92, 0.92, 1), lambda x, y: 1.12 - 0.45 * y / 64)
+    c.fill(box(128, 17, 112, 9, 8), (1, 1, 1, 0.22))
+    c.fill(subtract(box(128, 31, 124, 28, 20), box(128, 31, 121, 25, 18)), (1, 1, 1, 0.8))
+    return c
+
+
+def icon_coin():
+    c = Canvas()
+    c.fill(circle(64, 64, 54), (0.55, 0.35, 0.05, 1))
+    c.fill(circle(64, 64, 48), (1, 0.8, 0.2, 1), sphere_shade(64, 64, 50))
+    c.fill(ring(64, 64, 36, 5), (0.7, 0.48, 0.08, 1))
+    c.fill(star(64, 66, 22, 9), (1, 0.95, 0.6, 1))
+    return c
+
+
+def heart(cx, cy, r):
+    lobes = union(circle(cx - r * 0.5, cy - r * 0.2, r * 0.55), circle(cx + r * 0.5, cy - r * 0.2, r * 0.55))
+    return union(lobes, polygon([(cx - r * 1.02, cy - r * 0.05), (cx + r * 1.02, cy - r * 0.05), (cx, cy + r * 1.05)]))
+
+
+def icon_life():
+    c = Canvas()
+    c.fill(heart(64, 64, 52), (0.35, 0.04, 0.08, 1))
+    c.fill(heart(64, 62, 44), (0.95, 0.2, 0.3, 1), sphere_shade(64, 58, 50))
+    c.fill(circle(46, 44, 8), (1, 1, 1, 0.6))
+    return c
+
+
+def icon_chest():
+    c = Canvas()
+    c.fill(box(64, 76, 50, 34, 8), (0.3, 0.16, 0.05, 1))
+    c.fill(box(64, 76, 45, 29, 6), (0.7, 0.42, 0.16, 1), lambda x, y: 1.2 - 0.4 * (y - 48) / 60)
+    c.fill(box(64, 44, 50, 18, 12), (0.3, 0.16, 0.05, 1))
+    c.fill(box(64, 44, 45, 14, 10), (0.82, 0.52, 0.2, 1))
+    c.fill(box(64, 60, 52, 5), SKIN_RIM)
+    c.fill(box(64, 66, 9, 11, 3), SKIN_RIM)
+    c.fill(circle(64, 66, 3), (0.3, 0.16, 0.05, 1))
+    return c
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets", "sprites")
@@ -282,6 +392,14 @@ def main():
     }
     for name, color in BALL_COLORS.items():
         pictures["bonus_color_bomb_" + name + ".png"] = (lambda col: lambda: color_bomb(col))(color)
+    for name, shape in SYMBOLS.items():
+        pictures["symbol_" + name + ".png"] = symbol(shape)
+    pictures["final_mark.png"] = final_mark
+    pictures["skin_panel.png"] = skin_panel
+    pictures["skin_button.png"] = skin_button
+    pictures["icon_coin.png"] = icon_coin
+    pictures["icon_life.png"] = icon_life
+    pictures["icon_chest.png"] = icon_chest
     for name, draw in sorted(pictures.items()):
         draw().save(out, name)
         print("wrote", os.path.join(out, name))

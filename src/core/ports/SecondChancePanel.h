@@ -3,8 +3,8 @@
 namespace quorb {
 
 // A ball reached a track end while losing is not yet allowed: the play field asks the screens to
-// offer the second chance. Neutral: nothing is offered and the chain waits, as the play field's
-// own tests need; the screens' manager declines on the player's behalf when it has no panel.
+// offer the second chance; the offer answers by rewinding the chains or by allowing the loss.
+// Neutral: nothing is offered and the chain waits, as the play field's own tests need.
 class SecondChancePanel {
  public:
   virtual ~SecondChancePanel() = default;

@@ -21,11 +21,12 @@ struct CodeRange {
   char32_t first, last;
 };
 // Latin (Basic, Latin-1, Extended-A), Greek and Coptic, Cyrillic, then punctuation (dashes,
-// quotes, ellipsis), currency signs and a few symbols that game texts use.
+// quotes, ellipsis), currency signs and a few symbols that game texts use (infinity, stars, heart,
+// ticks).
 constexpr CodeRange kRanges[] = {
     {0x0020, 0x007E}, {0x00A0, 0x017F}, {0x0370, 0x03FF}, {0x0400, 0x04FF},
     {0x2010, 0x2027}, {0x2030, 0x203A}, {0x20A0, 0x20BF}, {0x2116, 0x2122}, {0x2190, 0x2193},
-    {0x2605, 0x2606}, {0x2713, 0x2717}, {0xFFFD, 0xFFFD},
+    {0x221E, 0x221E}, {0x2605, 0x2606}, {0x2665, 0x2665}, {0x2713, 0x2717}, {0xFFFD, 0xFFFD},
 };
 
 // Sizes tried in turn until the glyphs fit; 48 px fits a 1024² atlas with room to spare.
