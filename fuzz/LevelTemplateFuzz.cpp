@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "FuzzSupport.h"
+#include "bonuses/special/SpecialBallsSetup.h"
 #include "core/LevelTemplate.h"
 #include "core/LevelValidator.h"
 #include "core/PlayFieldSetup.h"
@@ -20,6 +21,8 @@ struct World {
   World() {
     engine.CreateScene("Fuzz");
     PlayFieldSetup::RegisterCodeTemplates(engine.templates());
+    // The special-ball controllers a template may place.
+    SpecialBallsSetup::RegisterTemplates(engine.templates());
   }
 };
 
@@ -57,6 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QUORB_FUZZ_CHECK(lt->introRunner.delay >= 0 && lt->introRunner.delay <= LevelTemplate::MAX_RUNNER_DELAY);
     QUORB_FUZZ_CHECK(lt->levelSpeed >= LevelTemplate::MIN_LEVEL_SPEED && lt->levelSpeed <= LevelTemplate::MAX_LEVEL_SPEED);
     QUORB_FUZZ_CHECK(lt->spawnPositions.size() <= static_cast<size_t>(LevelTemplate::MAX_SPAWN_POSITIONS));
+    QUORB_FUZZ_CHECK(lt->specialBalls.size() <= static_cast<size_t>(LevelTemplate::MAX_SPECIAL_CONTROLLERS));
+    for (const auto& s : lt->specialBalls) {
+      QUORB_FUZZ_CHECK(!s.parts || (*s.parts >= 0 && *s.parts <= LevelTemplate::MAX_SPECIAL_PARTS));
+      QUORB_FUZZ_CHECK(!s.parts || !s.totalCount || *s.parts == 0 ||
+                       (*s.totalCount >= *s.parts && *s.totalCount <= *s.parts * LevelTemplate::MAX_SPECIAL_RUN));
+    }
     const LevelShape shape = LevelValidator::ShapeOf(*lt);
     QUORB_FUZZ_CHECK(shape.tracks == static_cast<int>(lt->tracks.size()));
   }

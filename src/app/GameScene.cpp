@@ -4,6 +4,7 @@
 #include "app/ServicesSetup.h"
 #include "app/ScreenOpener.h"
 #include "bonuses/BonusesSetup.h"
+#include "bonuses/special/SpecialBallsSetup.h"
 #include "core/PlayFieldSetup.h"
 #include "platform/log/Log.h"
 #include "platform/math/Quat.h"
@@ -57,6 +58,7 @@ void GameScene::Register(platform::Engine& engine, GameSceneOptions options) {
   PlayFieldSetup::RegisterTemplates(engine);
   ShooterSetup::RegisterTemplates(engine.templates());
   BonusesSetup::RegisterTemplates(engine.templates());
+  SpecialBallsSetup::RegisterTemplates(engine.templates());
   InterceptorTemplates::Register(engine.templates());
   ScoringSetup::RegisterTemplates(engine.templates());
   // The finished looks of the track over the plain ones.
@@ -146,6 +148,7 @@ void GameScene::BuildGame(platform::Scene& scene, GameSceneOptions options) {
   ShooterSetup::Build(scene);
   // The bonuses register the bonus balls' looks and puffs that the play field's table names.
   BonusesSetup::Build(scene);
+  SpecialBallsSetup::Build(scene);
   TieShootSurfaceToPlay(scene);
   // The level's own screen lies over the shooting surface, the tutorials between them, and the
   // screens of the states over all.

@@ -27,6 +27,7 @@ void PlayFieldPorts::Awake() {
   bonusStockRegistration.Begin(bonusStock);
   bubblesRegistration.Begin(bubbles);
   storedLivesRegistration.Begin(storedLives);
+  specialBallsRegistration.Begin(specialBalls);
 }
 
 void PlayFieldPorts::OnDestroy() {
@@ -43,6 +44,7 @@ void PlayFieldPorts::OnDestroy() {
   bonusStockRegistration.End();
   bubblesRegistration.End();
   storedLivesRegistration.End();
+  specialBallsRegistration.End();
 }
 
 int PlayFieldPorts::GunAnswer::ShootCount() const { return ActionShoot::ShootCount; }

@@ -5,9 +5,10 @@
 // The score manager answers for the level's score, the chests for the souls in flight and the
 // chests to open, the effects make the faders of the play field's templates, the bonus manager
 // answers for used and freed bonuses and takes the reward chests' bonuses, the HUD tells whether
-// its bonus bubbles still fly, the bonus effects bind the colour gates, and the analytics fan-out
-// takes the play field's reports. Each answer ends with this component, so a scene built again
-// (or a test's scene) starts from the neutral answers.
+// its bonus bubbles still fly, the bonus effects bind the colour gates, the analytics fan-out
+// takes the play field's reports, and the special balls answer for themselves. Each answer ends
+// with this component, so a scene built again (or a test's scene) starts from the neutral answers.
+#include "bonuses/special/SpecialBallsLinkAnswer.h"
 #include "core/ports/BonusBubbles.h"
 #include "core/ports/FieldBonuses.h"
 #include "core/ports/LevelInPlay.h"
@@ -115,6 +116,7 @@ class PlayFieldPorts : public platform::Component {
   BonusStockAnswer bonusStock;
   BubblesAnswer bubbles;
   LivesAnswer storedLives;
+  SpecialBallsLinkAnswer specialBalls;
   platform::Port<ShooterLink>::Registration gunRegistration;
   platform::Port<SecondChancePanel>::Registration screensRegistration;
   platform::Port<LevelScore>::Registration scoreRegistration;
@@ -128,6 +130,7 @@ class PlayFieldPorts : public platform::Component {
   platform::Port<PermanentBonusStock>::Registration bonusStockRegistration;
   platform::Port<BonusBubbles>::Registration bubblesRegistration;
   platform::Port<LivesStorage>::Registration storedLivesRegistration;
+  platform::Port<SpecialBallLink>::Registration specialBallsRegistration;
 };
 
 }  // namespace quorb

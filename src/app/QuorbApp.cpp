@@ -21,6 +21,7 @@
 #include "app/StatusLine.h"
 #include "core/GameManager.h"
 #include "bonuses/BonusesManager.h"
+#include "bonuses/special/SpecialBallsCounter.h"
 #include "core/PlayFieldSetup.h"
 #include "shooter/ActionShoot.h"
 #include "tools/AutoPlayer.h"
@@ -221,6 +222,12 @@ void AddRunStatus(platform::Engine& engine, RunResult& run) {
     nlohmann::json used = nlohmann::json::object();
     for (BonusType t : BONUS_TYPES) used[std::string(BonusTypeName(t))] = BonusesManager::bonusesUsedByType().Get(t);
     return used;
+  });
+  StatusLine::Add("specialBalls", [] {
+    nlohmann::json appeared = nlohmann::json::object();
+    for (SpecialBallType t : SpecialBallsCounter::KINDS)
+      appeared[std::string(SpecialBallTypeName(t))] = SpecialBallsCounter::Appeared(t);
+    return appeared;
   });
 }
 

@@ -95,9 +95,11 @@ void Ball::Destroy() {
 }
 
 void Ball::ClearVisualsAndPool() {
-  ClearVisuals();
+  // The special ball goes first: a kind that turns its ball plain again gives it a look, which
+  // must go back to the pool with the rest.
   if (_ballConfig.ballType == BallType::Special && specialBallLink)
     Port<SpecialBallLink>::Get().RemoveSpecialBallQuietly(specialBallLink);
+  ClearVisuals();
   Pool::PoolManager::PoolObject(gameObject());
 }
 

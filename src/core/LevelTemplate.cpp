@@ -1,5 +1,7 @@
 #include "core/LevelTemplate.h"
 
+#include "core/SpecialBallsPlacement.h"
+
 #include <cstdio>
 #include <memory>
 
@@ -181,6 +183,40 @@ void ReadChests(ContentReader& in, const nlohmann::json& content, const platform
   }
 }
 
+void ReadSpecialBalls(ContentReader& in, const nlohmann::json& content, const platform::TemplateRegistry& templates,
+                      std::vector<LevelTemplate::SpecialBallsData>* out) {
+  const nlohmann::json* list = in.List(content, "", "specialBalls", LevelTemplate::MAX_SPECIAL_CONTROLLERS);
+  if (!list) return;
+  for (size_t i = 0; in.ok() && i < list->size(); ++i) {
+    const std::string path = ContentReader::Index("specialBalls", i);
+    const nlohmann::json& entry = (*list)[i];
+    if (!in.RequireObject(entry, path)) return;
+    in.RejectUnknown(entry, path, {"controller", "parts", "totalCount"});
+    LevelTemplate::SpecialBallsData data;
+    in.Name(entry, path, "controller", &data.controller, true);
+    const std::string field = ContentReader::Member(path, "controller");
+    if (in.ok() && data.controller.empty()) in.Fail(field, "must be a special-ball controller template");
+    RequireTemplate(in, templates, field, data.controller);
+    if (entry.contains("parts")) {
+      int parts = 0;
+      in.Int(entry, path, "parts", &parts, true, 0, LevelTemplate::MAX_SPECIAL_PARTS);
+      data.parts = parts;
+    }
+    if (entry.contains("totalCount")) {
+      int total = 0;
+      in.Int(entry, path, "totalCount", &total, true, 0, LevelTemplate::MAX_SPECIAL_PARTS * LevelTemplate::MAX_SPECIAL_RUN);
+      data.totalCount = total;
+    }
+    // Runs of one to five balls each: a count the runs cannot hold would silently make none.
+    if (in.ok() && data.parts && data.totalCount && *data.parts > 0 &&
+        (*data.totalCount < *data.parts || *data.totalCount > *data.parts * LevelTemplate::MAX_SPECIAL_RUN))
+      in.Fail(ContentReader::Member(path, "totalCount"),
+              std::to_string(*data.totalCount) + " balls do not split into " + std::to_string(*data.parts) +
+                  " runs of 1 to " + std::to_string(LevelTemplate::MAX_SPECIAL_RUN));
+    out->push_back(std::move(data));
+  }
+}
+
 void ReadTubeMover(ContentReader& in, const nlohmann::json& content, LevelTemplate::TubeMoverData* mover) {
   auto it = content.find("tubeMover");
   if (!in.ok()) return;
@@ -235,7 +271,8 @@ std::optional<LevelTemplate> LevelTemplate::FromJson(const nlohmann::json& conte
   LevelTemplate lt;
   lt.name = std::string(templateName);
   if (in.RequireObject(content, "")) {
-    in.RejectUnknown(content, "", {"kind", "setter", "tracks", "spawnPositions", "introRunner", "tubeMover", "chests"});
+    in.RejectUnknown(content, "", {"kind", "setter", "tracks", "spawnPositions", "introRunner", "tubeMover", "chests",
+                                       "specialBalls"});
     std::string kind = "level";
     in.String(content, "", "kind", &kind);
     if (in.ok() && kind == "obstacle")
@@ -285,6 +322,7 @@ std::optional<LevelTemplate> LevelTemplate::FromJson(const nlohmann::json& conte
     }
     ReadRunner(in, content, &lt.introRunner);
     ReadChests(in, content, templates, &lt.chests);
+    ReadSpecialBalls(in, content, templates, &lt.specialBalls);
   }
   if (!in.ok()) {
     if (error) *error = in.error();
@@ -394,6 +432,18 @@ void LevelTemplate::Build(GameObject& root) const {
   for (const ChestData& c : chests)
     if (GameObject* chest = GameObject::Instantiate(c.templateName, {}, platform::Quat::Identity(), root.transform()))
       chest->transform()->SetLocalPosition(c.position);
+
+  // Each controller under a holder that carries the template's settings for it, so that the
+  // controller finds them when it is created.
+  for (size_t i = 0; i < specialBalls.size(); ++i) {
+    const SpecialBallsData& data = specialBalls[i];
+    GameObject* holder = GameObject::Create("SpecialBalls" + std::to_string(i));
+    holder->transform()->SetParent(root.transform(), false);
+    auto* placement = holder->AddComponent<SpecialBallsPlacement>();
+    placement->parts = data.parts;
+    placement->totalCount = data.totalCount;
+    GameObject::Instantiate(data.controller, {}, platform::Quat::Identity(), holder->transform());
+  }
 }
 
 }  // namespace quorb

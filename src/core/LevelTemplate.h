@@ -12,7 +12,12 @@
 //                   "showSplineStartObject": true, "showSplineEndObject": true } ],
 //     "spawnPositions": [ { "spawnObject": "Player", "position": [0, -10, 0] } ],
 //     "introRunner": { "delay": 2, "speed": 12, "points": [[x, y, z], …] },
-//     "chests": [ { "template": "ChestCommon", "position": [x, y, z] } ] }      (optional)
+//     "chests": [ { "template": "ChestCommon", "position": [x, y, z] } ],      (optional)
+//     "specialBalls": [ { "controller": "SlimeSpawner", "parts": 3, "totalCount": 10 } ] }  (optional)
+//
+// A special-ball controller (a template the special balls register) makes its kind during play;
+// "parts" (0 … MAX_SPECIAL_PARTS runs) and "totalCount" (balls over all runs, `parts` to five
+// times `parts`) replace the controller's own values when given.
 //
 // An obstacle template (named by a level record's "Obstacle"; placed on the level's first track):
 //   { "kind": "obstacle",
@@ -69,6 +74,11 @@ struct LevelTemplate {
     std::string templateName;  // a chest template (tables/field_chests.json)
     platform::Vec3 position{};
   };
+  struct SpecialBallsData {
+    std::string controller;  // a special-ball controller template
+    std::optional<int> parts;
+    std::optional<int> totalCount;
+  };
   struct TubeMoverData {
     float speed = 0.2f, from = 0.1f, to = 0.9f, length = 0.1f;
     bool startFromEnd = false;
@@ -81,6 +91,9 @@ struct LevelTemplate {
   static constexpr const char* DEFAULT_SPLINE_START = "TrackStartMarker";
   static constexpr const char* DEFAULT_SPLINE_END = "TrackEndMarker";
   static constexpr int MAX_CHESTS = 8;
+  static constexpr int MAX_SPECIAL_CONTROLLERS = 8;
+  static constexpr int MAX_SPECIAL_PARTS = 20;     // runs of special balls per controller
+  static constexpr int MAX_SPECIAL_RUN = 5;        // balls in one run
 
   static constexpr int MAX_TRACKS = 8;
   static constexpr int MAX_TRACK_POINTS = 1000;     // the shipped tracks have 12 to 40
@@ -107,6 +120,7 @@ struct LevelTemplate {
   std::vector<SpawnData> spawnPositions;
   RunnerData introRunner;
   std::vector<ChestData> chests;
+  std::vector<SpecialBallsData> specialBalls;
   TubeMoverData tubeMover;
 
   // Checks the file's content against `templates` (the decorations must be known and one of

@@ -6,6 +6,7 @@
 #include "bonuses/BonusesManager.h"
 #include "bonuses/BonusesSetup.h"
 #include "bonuses/LaserBonusProjectile.h"
+#include "bonuses/special/PotionBall.h"
 #include "core/Ball.h"
 #include "core/GameManager.h"
 #include "platform/input/InputSystem.h"
@@ -44,6 +45,27 @@ constexpr float kPressLead = 40;      // pixels: the press starts above the targ
 constexpr float kSweepLength = 60;    // world units
 constexpr float kLowestAim = 0.12f;   // of the screen height: stay clear of the strip that disarms
 constexpr float kBonusBallBonus = 1.5f;  // a shot that takes a glowing ball is worth this much more
+constexpr float kSpecialBallBonus = 1.0f;  // and one that sets off a special ball
+// Gum spreads and a flask stays until it bursts: going for them is worth more still.
+constexpr float kStayingSpecialBonus = 2.5f;
+
+bool MustGo(SpecialBallType kind) { return kind == SpecialBallType::BubbleGum || kind == SpecialBallType::Potion; }
+
+// What a match of `color` next to special ball `b` is worth: a flask only fills with its own
+// colour, and cracks from any once full.
+float SpecialBonus(const Ball* b, BallColor color) {
+  switch (b->ballConfig().specialBallType) {
+    case SpecialBallType::BubbleGum:
+      return kStayingSpecialBonus;
+    case SpecialBallType::Potion: {
+      const auto* potion = dynamic_cast<const PotionBall*>(b->specialBallLink);
+      if (!potion) return 0;
+      return potion->canBeDestroyedByHit() || potion->colorForCheck() == color ? kStayingSpecialBonus : 0.0f;
+    }
+    default:
+      return kSpecialBallBonus;
+  }
+}
 }  // namespace
 
 void AutoPlayer::Update() {
@@ -139,7 +161,13 @@ void AutoPlayer::CollectCandidates() {
       const Vec3 p = ball->transform()->position();
       const Vec3 aim{p.x, p.y, 0};
       const Ball* struck = Struck(aim);
-      if (!struck || struck->ballConfig().ballType != BallType::Common) continue;
+      if (!struck) continue;
+      // A shot at a special ball lands on one side of it or the other: worth it only for the
+      // kinds that must go (a gum ball, a flask).
+      const BallConfig& struckConfig = struck->ballConfig();
+      if (struckConfig.ballType != BallType::Common &&
+          !(struckConfig.ballType == BallType::Special && MustGo(struckConfig.specialBallType)))
+        continue;
       candidates.push_back({aim, struck});
     }
   }
@@ -167,9 +195,11 @@ const Ball* AutoPlayer::Struck(Vec3 aim) const {
   return hit.collider->gameObject()->GetComponent<Ball>();
 }
 
-// The length of the struck ball's run of the colour (a match from 2 on), plus its progress
+// The length of the run of the colour the shot joins (a match from 2 on), plus its progress
 // so that, among equals, the ball nearest the end goes first; a run holding a glowing ball
-// frees a bonus.
+// frees a bonus, and a match next to a special ball sets it off (a gum ball or a flask must go
+// before the level can end). A shot at a special ball lands beside it and joins the run of the
+// plain ball on its other side.
 float AutoPlayer::Score(const Ball* struck, BallColor color) const {
   const GameManager* gm = GameManager::Instance;
   const Track* track = gm ? gm->TrackOf(struck) : nullptr;
@@ -178,24 +208,49 @@ float AutoPlayer::Score(const Ball* struck, BallColor color) const {
   const auto it = std::find(chain.begin(), chain.end(), struck);
   if (it == chain.end()) return -1;
   const float progress = track->splineLength > 0 ? static_cast<float>(struck->position()) / track->splineLength : 0;
-  if (struck->ballConfig().ballColor != color) return progress * 0.5f;
+  // A special ball is never one of a run, whatever its colour.
+  auto ofColor = [color](const Ball* b) {
+    return b->ballConfig().ballType != BallType::Special && b->ballConfig().ballColor == color;
+  };
+  auto special = [](const Ball* b) { return b->ballConfig().ballType == BallType::Special; };
+  auto from = it;
+  if (special(struck)) {
+    // Beside a special ball: the plain ball of the colour on either side, if there is one.
+    if (it + 1 != chain.end() && ofColor(*(it + 1))) from = it + 1;
+    else if (it != chain.begin() && ofColor(*(it - 1))) from = it - 1;
+    else return 1 + progress * 0.5f + SpecialBonus(struck, color) * 0.5f;
+  }
+  if (!ofColor(*from)) return progress * 0.5f;
   int run = 1;
-  bool glowing = struck->isBonusBall();
-  for (auto a = it; a != chain.begin() && (*(a - 1))->ballConfig().ballColor == color; --a, ++run)
-    glowing = glowing || (*(a - 1))->isBonusBall();
-  for (auto b = it + 1; b != chain.end() && (*b)->ballConfig().ballColor == color; ++b, ++run)
-    glowing = glowing || (*b)->isBonusBall();
-  return static_cast<float>(run) + progress * 0.5f + (glowing && run >= 2 ? kBonusBallBonus : 0.0f);
+  bool glowing = (*from)->isBonusBall();
+  auto a = from;
+  for (; a != chain.begin() && ofColor(*(a - 1)); --a, ++run) glowing = glowing || (*(a - 1))->isBonusBall();
+  auto b = from + 1;
+  for (; b != chain.end() && ofColor(*b); ++b, ++run) glowing = glowing || (*b)->isBonusBall();
+  float score = static_cast<float>(run) + progress * 0.5f + (glowing && run >= 2 ? kBonusBallBonus : 0.0f);
+  if (run >= 2) {
+    float bonus = special(struck) ? SpecialBonus(struck, color) : 0.0f;
+    if (a != chain.begin() && special(*(a - 1))) bonus = std::max(bonus, SpecialBonus(*(a - 1), color));
+    if (b != chain.end() && special(*b)) bonus = std::max(bonus, SpecialBonus(*b, color));
+    score += bonus;
+  }
+  return score;
 }
 
 // [SECTION] Bonuses
 
+bool AutoPlayer::Blastable(const Ball& b) {
+  const BallType type = b.ballConfig().ballType;
+  return type == BallType::Common || type == BallType::Special;
+}
+
+// A special ball in reach counts too: a blast or a beam sets it off (pops a gum ball, fills or
+// bursts a flask).
 int AutoPlayer::PlainBallsNear(Vec3 at, float radius) {
   int n = 0;
   for (const auto& track : GameManager::Instance->tracks())
     for (const Ball* b : track->ballsDictionaries)
-      n += b->position() > 0 && b->ballConfig().ballType == BallType::Common &&
-           (b->transform()->position() - at).SqrMagnitude() <= radius * radius;
+      n += b->position() > 0 && Blastable(*b) && (b->transform()->position() - at).SqrMagnitude() <= radius * radius;
   return n;
 }
 
@@ -204,8 +259,7 @@ int AutoPlayer::PlainBallsInBeam(Vec3 origin, Vec3 direction, float radius) {
   int n = 0;
   for (const auto& track : GameManager::Instance->tracks())
     for (const Ball* b : track->ballsDictionaries)
-      n += b->position() > 0 && b->ballConfig().ballType == BallType::Common &&
-           LaserBonusProjectile::InBeam(ray, b->transform()->position(), radius);
+      n += b->position() > 0 && Blastable(*b) && LaserBonusProjectile::InBeam(ray, b->transform()->position(), radius);
   return n;
 }
 

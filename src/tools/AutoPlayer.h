@@ -59,6 +59,8 @@ class AutoPlayer : public platform::Component {
   // The bonus worth pressing now, if any, and its button's place on the screen.
   bool BonusToUse(platform::Vec2& button) const;
   bool ButtonOf(BonusType type, platform::Vec2& at) const;
+  // Balls a blast or a beam acts on: plain and special ones.
+  static bool Blastable(const Ball& b);
   // Plain balls on the tracks within `radius` of `at`, and in the gun's beam along `direction`.
   static int PlainBallsNear(platform::Vec3 at, float radius);
   static int PlainBallsInBeam(platform::Vec3 origin, platform::Vec3 direction, float radius);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bonuses/special/SpecialBallsSetup.h"
 #include "core/LevelTemplate.h"
 #include "platform/app/Assets.h"
 #include "presentation/FieldChestTemplates.h"
@@ -210,6 +211,7 @@ class ShippedLevelsTest : public PlayFieldTest {
     FieldChestTemplates::Register(s.engine.templates());
     TrackEffectTemplates::Register(s.engine.templates());
     InterceptorTemplates::Register(s.engine.templates());  // the turret some levels place
+    SpecialBallsSetup::RegisterTemplates(s.engine.templates());  // the special balls of levels 5 to 8
     PlayFieldSetup::RegisterTemplates(s.engine);
   }
 };

@@ -17,6 +17,7 @@ struct Announcer {
     GameManager::Announce(GameManager::ballsLineDestroyed, positions, configs, combo, finalBall);
   }
   static void Frame() { UpdateProvider::Announce(UpdateProvider::OnUpdate); }
+  static void BallPlaced() { GameManager::Announce(GameManager::OnBallPlaced); }
 };
 
 }  // namespace quorb::testing

@@ -1,0 +1,89 @@
+#include "bonuses/special/GrowingBallsController.h"
+
+#include "bonuses/special/SpecialBall.h"
+#include "bonuses/special/SpecialBallsCounter.h"
+#include "core/Ball.h"
+#include "core/GameManager.h"
+#include "platform/random/Random.h"
+#include "platform/time/Time.h"
+#include "pool/PoolManager.h"
+
+namespace quorb {
+
+platform::Event<GrowingBallsController> GrowingBallsController::OnPulse{"OnPulse"};
+
+void GrowingBallsController::OnEnable() {
+  SpecialBallsSpawner::OnEnable();
+  ballPlaced = GameManager::OnBallPlaced.Subscribe([this] { OnNewBallPlaced(); });
+  stateChanged = GameManager::gameStateChanged.Subscribe([this](GameState, GameState next) {
+    if (next == GameState::InGame) FillPool();
+  });
+  _ballsPlacedCount = 0;
+  pulsedCount = 0;
+  currPulseTime = 0;
+  shouldBeZero = false;
+}
+
+void GrowingBallsController::OnDisable() {
+  SpecialBallsSpawner::OnDisable();
+  ballPlaced.Unsubscribe();
+  stateChanged.Unsubscribe();
+}
+
+void GrowingBallsController::FillPool() const {
+  const GameManager* gm = GameManager::Instance;
+  if (!gm || specialBallTemplate.empty()) return;
+  const int missing = gm->levelBallsCount() - Pool::PoolManager::SpareCount(specialBallTemplate);
+  if (missing > 0) Pool::PoolManager::AddPoolEntry(specialBallTemplate, missing);
+}
+
+void GrowingBallsController::Update() {
+  currPulseTime += platform::Time::deltaTime();
+  if (currPulseTime >= 0 && pulsedCount == 0) {
+    pulsedCount = 1;
+    if (_ballsPlacedCount > 0) OnPulse.Raise();
+  }
+  if (currPulseTime >= SECOND_BEAT && pulsedCount == 1) {
+    pulsedCount = 2;
+    if (_ballsPlacedCount > 1) OnPulse.Raise();
+  }
+  if (currPulseTime >= BEAT_PERIOD || _ballsPlacedCount <= 0) {
+    pulsedCount = 0;
+    currPulseTime = 0;
+  }
+}
+
+SpecialBall* GrowingBallsController::SpawnSpecialBall(Ball* ball, SpecialBallsController* owner) {
+  SpecialBall* made = SpecialBallsSpawner::SpawnSpecialBall(ball, owner);
+  if (GameManager::Instance) GameManager::Instance->UpdateColors();
+  return made;
+}
+
+void GrowingBallsController::OnSpecialBallRemoved(SpecialBall* special) {
+  shouldBeZero = true;
+  _ballsPlacedCount = 0;
+  pulsedCount = 0;
+  SpecialBallsSpawner::OnSpecialBallRemoved(special);
+}
+
+void GrowingBallsController::OnNewBallPlaced() {
+  if (GameManager::currGameState() != GameState::InGame) return;
+  if (shouldBeZero)
+    shouldBeZero = false;
+  else
+    ++_ballsPlacedCount;
+  if (_ballsPlacedCount < SPAWN_ON_BALL_PLACED_COUNT) return;
+  _ballsPlacedCount = 0;
+  pulsedCount = 0;
+  Grow();
+}
+
+void GrowingBallsController::Grow() {
+  candidates.clear();
+  for (const SpecialBall* gum : spawnedballs) CandidateNeighbours(*gum, candidates);
+  if (candidates.empty()) return;
+  Ball* to = candidates[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(candidates.size())))];
+  if (SpecialBall* made = SpawnSpecialBall(to, this)) SpecialBallsCounter::CountAppeared(made);
+}
+
+}  // namespace quorb
