@@ -13,20 +13,15 @@ namespace quorb {
 platform::Event<GrowingBallsController> GrowingBallsController::OnPulse{"OnPulse"};
 
 void GrowingBallsController::OnEnable() {
-  SpecialBallsSpawner::OnEnable();
-  ballPlaced = GameManager::OnBallPlaced.Subscribe([this] { OnNewBallPlaced(); });
+  PlacedShotsSpawner::OnEnable();
   stateChanged = GameManager::gameStateChanged.Subscribe([this](GameState, GameState next) {
     if (next == GameState::InGame) FillPool();
   });
-  _ballsPlacedCount = 0;
-  pulsedCount = 0;
   currPulseTime = 0;
-  shouldBeZero = false;
 }
 
 void GrowingBallsController::OnDisable() {
-  SpecialBallsSpawner::OnDisable();
-  ballPlaced.Unsubscribe();
+  PlacedShotsSpawner::OnDisable();
   stateChanged.Unsubscribe();
 }
 
@@ -41,44 +36,19 @@ void GrowingBallsController::Update() {
   currPulseTime += platform::Time::deltaTime();
   if (currPulseTime >= 0 && pulsedCount == 0) {
     pulsedCount = 1;
-    if (_ballsPlacedCount > 0) OnPulse.Raise();
+    if (ballsPlacedCount() > 0) OnPulse.Raise();
   }
   if (currPulseTime >= SECOND_BEAT && pulsedCount == 1) {
     pulsedCount = 2;
-    if (_ballsPlacedCount > 1) OnPulse.Raise();
+    if (ballsPlacedCount() > 1) OnPulse.Raise();
   }
-  if (currPulseTime >= BEAT_PERIOD || _ballsPlacedCount <= 0) {
+  if (currPulseTime >= BEAT_PERIOD || ballsPlacedCount() <= 0) {
     pulsedCount = 0;
     currPulseTime = 0;
   }
 }
 
-SpecialBall* GrowingBallsController::SpawnSpecialBall(Ball* ball, SpecialBallsController* owner) {
-  SpecialBall* made = SpecialBallsSpawner::SpawnSpecialBall(ball, owner);
-  if (GameManager::Instance) GameManager::Instance->UpdateColors();
-  return made;
-}
-
-void GrowingBallsController::OnSpecialBallRemoved(SpecialBall* special) {
-  shouldBeZero = true;
-  _ballsPlacedCount = 0;
-  pulsedCount = 0;
-  SpecialBallsSpawner::OnSpecialBallRemoved(special);
-}
-
-void GrowingBallsController::OnNewBallPlaced() {
-  if (GameManager::currGameState() != GameState::InGame) return;
-  if (shouldBeZero)
-    shouldBeZero = false;
-  else
-    ++_ballsPlacedCount;
-  if (_ballsPlacedCount < SPAWN_ON_BALL_PLACED_COUNT) return;
-  _ballsPlacedCount = 0;
-  pulsedCount = 0;
-  Grow();
-}
-
-void GrowingBallsController::Grow() {
+void GrowingBallsController::Act() {
   candidates.clear();
   for (const SpecialBall* gum : spawnedballs) CandidateNeighbours(*gum, candidates);
   if (candidates.empty()) return;

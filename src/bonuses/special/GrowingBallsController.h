@@ -5,14 +5,16 @@
 // the next one spreads the gum.
 #include <vector>
 
-#include "bonuses/special/SpecialBallsSpawner.h"
+#include "bonuses/special/PlacedShotsSpawner.h"
 #include "platform/events/Event.h"
 #include "platform/events/Subscription.h"
 
 namespace quorb {
 
-class GrowingBallsController : public SpecialBallsSpawner {
+class GrowingBallsController : public PlacedShotsSpawner {
  public:
+  GrowingBallsController() : PlacedShotsSpawner(SPAWN_ON_BALL_PLACED_COUNT) {}
+
   static constexpr int SPAWN_ON_BALL_PLACED_COUNT = 3;
   static constexpr float SECOND_BEAT = 0.35f;  // seconds into the heartbeat
   static constexpr float BEAT_PERIOD = 1.0f;   // seconds
@@ -20,28 +22,20 @@ class GrowingBallsController : public SpecialBallsSpawner {
   // One beat of every gum ball of every growing controller.
   static platform::Event<GrowingBallsController> OnPulse;
 
-  int ballsPlacedCount() const { return _ballsPlacedCount; }
-
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  SpecialBall* SpawnSpecialBall(Ball* ball, SpecialBallsController* owner) override;
-  void OnSpecialBallRemoved(SpecialBall* special) override;
 
  private:
-  void OnNewBallPlaced();
-  void Grow();
+  // Spreads the gum to one neighbouring plain ball.
+  void Act() override;
   // Gum may spread over a whole chain: the pool holds a gum ball for every ball of the level
   // from the start of play, so spreading never builds one mid-play (and a level that spreads
   // further than the last one does not grow the pool).
   void FillPool() const;
 
-  int _ballsPlacedCount = 0;
-  int pulsedCount = 0;
   float currPulseTime = 0;  // seconds
-  bool shouldBeZero = false;
   std::vector<Ball*> candidates;  // reused
-  platform::Subscription ballPlaced;
   platform::Subscription stateChanged;
 };
 

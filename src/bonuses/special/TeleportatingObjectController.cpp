@@ -8,45 +8,7 @@
 
 namespace quorb {
 
-void TeleportatingObjectController::OnEnable() {
-  SpecialBallsSpawner::OnEnable();
-  ballPlaced = GameManager::OnBallPlaced.Subscribe([this] { OnNewBallPlaced(); });
-  _ballsPlacedCount = 0;
-  pulsedCount = 0;
-  shouldBeZero = false;
-}
-
-void TeleportatingObjectController::OnDisable() {
-  SpecialBallsSpawner::OnDisable();
-  ballPlaced.Unsubscribe();
-}
-
-SpecialBall* TeleportatingObjectController::SpawnSpecialBall(Ball* ball, SpecialBallsController* owner) {
-  SpecialBall* made = SpecialBallsSpawner::SpawnSpecialBall(ball, owner);
-  if (GameManager::Instance) GameManager::Instance->UpdateColors();
-  return made;
-}
-
-void TeleportatingObjectController::OnSpecialBallRemoved(SpecialBall* special) {
-  shouldBeZero = true;
-  _ballsPlacedCount = 0;
-  pulsedCount = 0;
-  SpecialBallsSpawner::OnSpecialBallRemoved(special);
-}
-
-void TeleportatingObjectController::OnNewBallPlaced() {
-  if (GameManager::currGameState() != GameState::InGame) return;
-  if (shouldBeZero)
-    shouldBeZero = false;
-  else
-    ++_ballsPlacedCount;
-  if (_ballsPlacedCount < SPAWN_ON_BALL_PLACED_COUNT) return;
-  _ballsPlacedCount = 0;
-  pulsedCount = 0;
-  Teleport();
-}
-
-void TeleportatingObjectController::Teleport() {
+void TeleportatingObjectController::Act() {
   moving.assign(spawnedballs.begin(), spawnedballs.end());
   for (SpecialBall* old : moving) {
     if (!old->IsAlive()) continue;
