@@ -14,53 +14,18 @@ Only the standard library is used; the output is byte for byte the same on every
 """
 import math
 import os
-import struct
-import zlib
+
+import png_art  # beside this script
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sprites")
 SAMPLES = 4  # per axis, for smooth edges
 
 
-def write_png(path, width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a) floats 0..1, y = 0 at the top."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            r, g, b, a = pixel(x, y)
-            rows.extend(int(round(max(0.0, min(1.0, c)) * 255)) for c in (r, g, b, a))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+def supersampled(size, colour_at):
+    return png_art.supersampled(size, colour_at, SAMPLES)
 
 
-def supersampled(size, coverage_colour):
-    """Averages coverage_colour(u, v) -> (r, g, b, a) over SAMPLES² points of each pixel; u, v in -1..1."""
-
-    def pixel(x, y):
-        acc = [0.0, 0.0, 0.0, 0.0]
-        for sy in range(SAMPLES):
-            for sx in range(SAMPLES):
-                u = ((x + (sx + 0.5) / SAMPLES) / size) * 2 - 1
-                v = 1 - ((y + (sy + 0.5) / SAMPLES) / size) * 2
-                r, g, b, a = coverage_colour(u, v)
-                acc[0] += r * a
-                acc[1] += g * a
-                acc[2] += b * a
-                acc[3] += a
-        n = SAMPLES * SAMPLES
-        a = acc[3] / n
-        if a <= 0:
-            return (0, 0, 0, 0)
-        return (acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3], a)
-
-    return pixel
+write_png = png_art.write_png
 
 
 def ball(u, v):
