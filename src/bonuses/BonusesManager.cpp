@@ -8,6 +8,7 @@
 #include "bonuses/ports/SavedBonusStock.h"
 #include "core/Ball.h"
 #include "core/GameManager.h"
+#include "core/LevelBonusBalls.h"
 #include "core/ports/PlayFieldAnalytics.h"
 #include "platform/audio/AudioHub.h"
 #include "platform/events/Port.h"
@@ -25,8 +26,7 @@ using platform::Vec3;
 
 namespace {
 
-// The level stock's keys, in the order the bag of freed bonuses is filled from.
-constexpr std::array<BonusType, 3> kLevelTypes{BonusType::ColorBomb, BonusType::Bomb, BonusType::TimePause};
+constexpr const auto& kLevelTypes = LEVEL_BONUS_TYPES;
 
 const BonusMap<int> kNoCounts;
 const BonusMap<bool> kNoSelection;
@@ -242,6 +242,8 @@ void BonusesManager::TryMakeBonusBall() {
   _currWaitTime = waitTime;
   const GameManager* gm = GameManager::Instance;
   if (!gm || gm->GetTotalBallCount() < MIN_BALLS_FOR_BONUS_BALL) return;
+  // A level that teaches without bonuses makes no bonus balls.
+  if (!LevelBonusBalls::Frees(std::nullopt)) return;
   const auto& tracks = gm->tracks();
   const Track& track = *tracks[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(tracks.size())))];
   eligibleScratch.clear();
@@ -285,7 +287,8 @@ void BonusesManager::ForgetBonusBalls() {
 
 void BonusesManager::SpawnBonusOnPos(Vec3 position) {
   if (_bonusesRow.empty())
-    for (const auto& entry : _levelInventory) _bonusesRow.insert(_bonusesRow.end(), 2, entry.first);
+    for (const auto& entry : _levelInventory)
+      if (LevelBonusBalls::Frees(entry.first)) _bonusesRow.insert(_bonusesRow.end(), 2, entry.first);
   if (_bonusesRow.empty()) return;
   // The row's last entry comes out only when it is the last one left.
   const int size = static_cast<int>(_bonusesRow.size());

@@ -1,7 +1,9 @@
 #include "core/LevelTemplate.h"
 
+#include "core/LevelBonusBalls.h"
 #include "core/SpecialBallsPlacement.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -183,6 +185,28 @@ void ReadChests(ContentReader& in, const nlohmann::json& content, const platform
   }
 }
 
+// The names of level-stock bonuses, each at most once.
+void ReadBonusBalls(ContentReader& in, const nlohmann::json& content, std::optional<std::vector<BonusType>>* out) {
+  const nlohmann::json* list = in.List(content, "", "bonusBalls", LEVEL_BONUS_TYPES.size());
+  if (!list) return;
+  std::vector<BonusType> kinds;
+  for (size_t i = 0; in.ok() && i < list->size(); ++i) {
+    const std::string path = ContentReader::Index("bonusBalls", i);
+    const nlohmann::json& entry = (*list)[i];
+    const std::optional<BonusType> kind = entry.is_string() ? ParseBonusType(entry.get<std::string>()) : std::nullopt;
+    if (!kind || std::find(LEVEL_BONUS_TYPES.begin(), LEVEL_BONUS_TYPES.end(), *kind) == LEVEL_BONUS_TYPES.end()) {
+      in.Fail(path, "must be a bonus that bonus balls free: ColorBomb, Bomb or TimePause");
+      return;
+    }
+    if (std::find(kinds.begin(), kinds.end(), *kind) != kinds.end()) {
+      in.Fail(path, "names " + std::string(BonusTypeName(*kind)) + " twice");
+      return;
+    }
+    kinds.push_back(*kind);
+  }
+  *out = std::move(kinds);
+}
+
 void ReadSpecialBalls(ContentReader& in, const nlohmann::json& content, const platform::TemplateRegistry& templates,
                       std::vector<LevelTemplate::SpecialBallsData>* out) {
   const nlohmann::json* list = in.List(content, "", "specialBalls", LevelTemplate::MAX_SPECIAL_CONTROLLERS);
@@ -272,7 +296,7 @@ std::optional<LevelTemplate> LevelTemplate::FromJson(const nlohmann::json& conte
   lt.name = std::string(templateName);
   if (in.RequireObject(content, "")) {
     in.RejectUnknown(content, "", {"kind", "setter", "tracks", "spawnPositions", "introRunner", "tubeMover", "chests",
-                                       "specialBalls"});
+                                       "specialBalls", "bonusBalls"});
     std::string kind = "level";
     in.String(content, "", "kind", &kind);
     if (in.ok() && kind == "obstacle")
@@ -323,6 +347,7 @@ std::optional<LevelTemplate> LevelTemplate::FromJson(const nlohmann::json& conte
     ReadRunner(in, content, &lt.introRunner);
     ReadChests(in, content, templates, &lt.chests);
     ReadSpecialBalls(in, content, templates, &lt.specialBalls);
+    ReadBonusBalls(in, content, &lt.bonusBalls);
   }
   if (!in.ok()) {
     if (error) *error = in.error();
@@ -432,6 +457,8 @@ void LevelTemplate::Build(GameObject& root) const {
   for (const ChestData& c : chests)
     if (GameObject* chest = GameObject::Instantiate(c.templateName, {}, platform::Quat::Identity(), root.transform()))
       chest->transform()->SetLocalPosition(c.position);
+
+  if (bonusBalls) root.AddComponent<LevelBonusBalls>()->kinds = *bonusBalls;
 
   // Each controller under a holder that carries the template's settings for it, so that the
   // controller finds them when it is created.

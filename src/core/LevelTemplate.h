@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "core/BallColor.h"
+#include "core/BonusType.h"
 #include "core/SpawnPosition.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
@@ -121,6 +122,8 @@ struct LevelTemplate {
   RunnerData introRunner;
   std::vector<ChestData> chests;
   std::vector<SpecialBallsData> specialBalls;
+  // The level-stock bonuses its bonus balls may free; nothing: all of them.
+  std::optional<std::vector<BonusType>> bonusBalls;
   TubeMoverData tubeMover;
 
   // Checks the file's content against `templates` (the decorations must be known and one of

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "BonusScenario.h"
+#include "core/LevelBonusBalls.h"
+#include "platform/scene/GameObject.h"
 #include "platform/events/Port.h"
 #include "platform/random/Random.h"
 #include "rewards/ports/PermanentBonusStock.h"
@@ -217,6 +219,40 @@ TEST_F(BonusesManagerTest, EveryBagOfFreedBonusesHoldsTwoOfEachAndEndsWithATimeP
     ASSERT_EQ(b.freed.size(), 6u);
     EXPECT_EQ(b.freed.back(), BonusType::TimePause) << "the row's last entry comes out only when alone";
   }
+}
+
+TEST_F(BonusesManagerTest, ALevelFreesOnlyTheBonusesItsTemplateNames) {
+  b.manager->waitTime = 0.05f;
+  b.PlayEmpty();
+  // Eight plain balls and the final one: enough for bonus balls.
+  s.PlaceChain(0, {BallColor::Red, BallColor::Green, BallColor::Blue, BallColor::Yellow, BallColor::Red,
+                   BallColor::Green, BallColor::Blue, BallColor::Yellow}, 24);
+  s.PlaceBall(0, BallConfig{BallType::Final, BallColor::Red}, 24 - 8 * s.size());
+  platform::GameObject* level = platform::GameObject::Create("TeachingLevel");
+  auto* teaching = level->AddComponent<LevelBonusBalls>();
+
+  // A level that names only the bomb makes bonus balls that free bombs, a whole bag of them.
+  teaching->kinds = {BonusType::Bomb};
+  EXPECT_TRUE(s.RunUntil([&] { return !b.manager->bonusBalls().empty(); }, 1));
+  while (!b.manager->bonusesRow().empty()) b.manager->SpawnBonusOnPos({});
+  b.freed.clear();
+  for (int i = 0; i < 4; ++i) b.manager->SpawnBonusOnPos({});
+  EXPECT_EQ(b.freed, std::vector<BonusType>(4, BonusType::Bomb));
+
+  // One that names none makes no bonus balls at all.
+  teaching->kinds.clear();
+  for (Ball* ball : s.chain(0))
+    if (ball->isBonusBall()) ball->SetIsBonusBall(false);
+  EXPECT_FALSE(s.RunUntil([&] { return !b.manager->bonusBalls().empty(); }, 0.5f));
+
+  // Gone with its level: every bonus of the level stock again.
+  platform::GameObject::Destroy(level);
+  s.RunSeconds(0.05f);
+  while (!b.manager->bonusesRow().empty()) b.manager->SpawnBonusOnPos({});
+  b.freed.clear();
+  for (int i = 0; i < 6; ++i) b.manager->SpawnBonusOnPos({});
+  EXPECT_EQ(std::count(b.freed.begin(), b.freed.end(), BonusType::ColorBomb), 2);
+  EXPECT_EQ(std::count(b.freed.begin(), b.freed.end(), BonusType::TimePause), 2);
 }
 
 TEST_F(BonusesManagerTest, BonusBallsAreMadeInTheFrontHalfOfAChainOnly) {

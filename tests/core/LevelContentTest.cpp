@@ -164,6 +164,12 @@ TEST_F(LevelTemplateTest, TemplatesThatCouldNotBePlayedAreRefusedNamingFileAndFi
                                                   runner + "}",
        "t.json: field 'tracks[0].decorations[0]': '../x' is not a plain name (at most 64 characters, no path "
        "separators, no '..', not starting with '.')"},
+      {"a bonus balls cannot free", R"({"tracks": [)" + track + "], " + runner + R"(, "bonusBalls": ["Laser"]})",
+       "t.json: field 'bonusBalls[0]': must be a bonus that bonus balls free: ColorBomb, Bomb or TimePause"},
+      {"a bonus named twice", R"({"tracks": [)" + track + "], " + runner + R"(, "bonusBalls": ["Bomb", "Bomb"]})",
+       "t.json: field 'bonusBalls[1]': names Bomb twice"},
+      {"a bonus by number", R"({"tracks": [)" + track + "], " + runner + R"(, "bonusBalls": [1]})",
+       "t.json: field 'bonusBalls[0]': must be a bonus that bonus balls free: ColorBomb, Bomb or TimePause"},
       {"an unknown kind", R"({"kind": "castle"})", "t.json: field 'kind': must be level or obstacle"},
       {"an obstacle without its segment", R"({"kind": "obstacle"})",
        "t.json: field 'tubeMover': missing: an obstacle is a moving tube segment"},

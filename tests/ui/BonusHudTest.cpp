@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GameScene.h"
+#include "core/LevelBonusBalls.h"
 #include "core/ports/BonusBubbles.h"
 #include "platform/events/Port.h"
 #include "app/Runtime.h"
@@ -285,6 +286,10 @@ TEST_F(BonusHudTest, AnImmediateBonusRestsItsButtonForItsCooldown) {
 
 TEST_F(BonusHudTest, AWonBonusFliesToItsButtonAndCountsWhenItLands) {
   Play();
+  // Level 1 teaches without bonus balls; here it frees what every later level does.
+  for (GameObject* o : runtime->engine().ActiveScene().RootObjects())
+    if (auto* kinds = o->GetComponentInChildren<LevelBonusBalls>(true))
+      kinds->kinds.assign(LEVEL_BONUS_TYPES.begin(), LEVEL_BONUS_TYPES.end());
   UIBonusAppearController* flyIn = UIBonusAppearController::Instance;
   ASSERT_NE(flyIn, nullptr);
   const Vec3 field{0, 4, 0};

@@ -320,9 +320,28 @@ RUNNERS = {
 GUNS = {"Classic": [0, -8, 0], "NewOrder": [0, -10, 0]}
 
 
-# The special-ball kinds come in on levels 5-8, one kind a level; these later levels are where
-# they are to mix with the rest once the level record can name them.
-SPECIAL_MIX = (13, 16, 21, 25, 28, 31, 33, 35, 38, 40)
+# The bonuses bonus balls free come in one at a time: none on level 1, the bomb from 2, the
+# colour bomb from 4, the time pause from 12 (a template that names none frees all three).
+BONUS_TEACHING = {1: [], 2: ["Bomb"], 3: ["Bomb"]}
+BONUS_BEFORE_TIME_PAUSE = ["Bomb", "ColorBomb"]  # levels 4-11 (5-8 are written by hand)
+TIME_PAUSE_FROM = 12
+
+# The special-ball kinds come in on levels 5-8, one kind a level; on these later levels they mix
+# with the rest, one or more kinds at a time: (controller, runs, balls). The gum stays on its own
+# level: on a level of 100 balls it spreads faster than the built-in player can pop it, at any
+# speed, so no balance run could vouch for such a level.
+SLIME = ("SlimeSpawner", 2, 6)
+DARK = ("DarkEnergyController", 2, 4)
+POTION = ("PotionSpawner", 1, 1)
+SPECIAL_MIX = {13: [SLIME], 16: [DARK], 21: [POTION], 25: [SLIME], 28: [SLIME, DARK], 31: [POTION],
+               33: [DARK], 38: [POTION], 40: [SLIME, DARK, POTION]}
+
+
+def bonus_balls(number):
+    """The bonuses a generated level's bonus balls may free, or None for all of them."""
+    if number in BONUS_TEACHING:
+        return BONUS_TEACHING[number]
+    return BONUS_BEFORE_TIME_PAUSE if number < TIME_PAUSE_FROM else None
 
 FEATURES_DOC = ROOT / "docs" / "levels.md"
 
@@ -351,10 +370,24 @@ def features_doc():
             if row["chests"]:
                 parts.append(f"{len(row['chests'])} chest" + ("s" if len(row["chests"]) > 1 else ""))
             return ", ".join(parts)
-        note = c["note"] + ("; special balls to mix in here" if n in SPECIAL_MIX and "special" not in c["note"] else "")
+        kinds = {"SlimeSpawner": "slime", "DarkEnergyController": "dark energy", "PotionSpawner": "potion",
+                 "BubbleGumController": "bubble gum"}
+        note = c["note"]
+        if n in SPECIAL_MIX:
+            note += "; special balls: " + ", ".join(kinds[k[0]] for k in SPECIAL_MIX[n])
+        if n == 1:
+            note += "; no bonus balls"
+        elif n == 2:
+            note += "; bonus balls free the bomb"
+        elif n == 4:
+            note += "; bonus balls free the colour bomb too"
+        elif n == TIME_PAUSE_FROM:
+            note += "; bonus balls free the time pause too"
         lines.append(f"| {n} | {holds(c)} | {holds(o)} | {note} |")
-    lines += ["", "Bonus balls appear on every level (the level record cannot switch them or single kinds "
-              "off yet), so the six bonuses are not taught one level at a time.", ""]
+    lines += ["", "Bonus balls free the bonuses of the level stock one at a time (the template's "
+              "\"bonusBalls\"): none on level 1, the bomb from level 2, the colour bomb from level 4 (the "
+              "special-ball levels 5-8 free these two), the time pause from level 12. The three bonuses of "
+              "the lasting stock (rewind, laser, repaint) come from chests and the shop.", ""]
     FEATURES_DOC.write_text("\n".join(lines))
 
 
@@ -391,6 +424,12 @@ def main():
                         "introRunner": RUNNERS[mode]}
             if row["chests"]:
                 template["chests"] = [{"template": t, "position": [p[0], p[1], 0]} for t, p in row["chests"]]
+            if number in SPECIAL_MIX:
+                template["specialBalls"] = [{"controller": c, "parts": parts, "totalCount": total}
+                                            for c, parts, total in SPECIAL_MIX[number]]
+            bonuses = bonus_balls(number)
+            if bonuses is not None:
+                template["bonusBalls"] = bonuses
             write(ASSETS / "level_templates" / f"{name}.json", template)
             record = {"genMode": row["gen"], "ballCount": 100 if number >= 20 else row["balls"],
                       "colors": row["colors"], "starsScoreMultiplierOverride": 0, "speedOverride": 0,
