@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes the look's screenshot set into one folder: the menu of each mode, a level of each mode
 # early and late (level 1 at its intro and in play; level 37, of the last chapter, with its chains
-# near the head), the level-complete, game-over, second-chance and shop popups, the mode,
+# near the head), the level-complete, game-over, second-chance, shop and pause popups, the mode,
 # settings, stored-lives and more-lives screens, each at 540x960, 720x1560 (a tall
 # phone) and 1280x720 (a desktop window). -n takes only the shots whose name matches the pattern (a shell glob).
 #
@@ -48,6 +48,7 @@ shots=(
   "popup-game-over|--mode NewOrder --level 1 --frames 4300 --seed 1"
   "popup-second-chance|--mode NewOrder --level 1 --frames 1200 --seed 1 --screen second-chance"
   "popup-shop|--mode NewOrder --level 1 --frames 1200 --seed 1 --screen shop"
+  "popup-pause|--mode Classic --level 1 --frames 1200 --seed 1 --screen pause"
   "screen-mode|--frames 60 --screen mode"
   "screen-settings|--frames 60 --screen settings"
   "screen-lives|--frames 60 --screen lives"

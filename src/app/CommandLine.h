@@ -34,9 +34,9 @@ struct CommandLine {
 
   // Returns false with one line in `error` for an unknown flag or a bad value.
   bool Parse(int argc, char** argv, std::string* error);
-  // The screens --screen opens; the ones of a level (from "second-chance" on) start it.
-  static constexpr const char* SCREENS[] = {"menu",          "mode",           "settings", "lives",
-                                            "more-lives",    "second-chance", "level-complete", "shop"};
+  // The screens --screen opens; the ones of a level (from "pause" on) start it.
+  static constexpr const char* SCREENS[] = {"menu",  "mode",          "settings",       "lives", "more-lives",
+                                            "pause", "second-chance", "level-complete", "shop"};
   static bool IsScreenName(std::string_view name);
   static const char* Usage();
 };

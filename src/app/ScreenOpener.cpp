@@ -35,7 +35,7 @@ GameObject* FindUnder(platform::Transform* under, std::string_view name) {
 }  // namespace
 
 bool ScreenOpener::PlaysALevel(const std::string& screen) {
-  return screen == "second-chance" || screen == "level-complete" || screen == "shop";
+  return screen == "second-chance" || screen == "level-complete" || screen == "shop" || screen == "pause";
 }
 
 void ScreenOpener::Update() {
@@ -70,6 +70,10 @@ bool ScreenOpener::Open() {
   if (platform::Time::time() - inPlaySince < kPlayFirst) return false;
   if (screen == "second-chance") {
     if (UIManager::Instance) UIManager::Instance->ShowSecondChancePanel();
+    return true;
+  }
+  if (screen == "pause") {
+    GameManager::SetCurrGameState(GameState::Pause);
     return true;
   }
   if (screen == "shop") {

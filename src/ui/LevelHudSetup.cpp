@@ -11,6 +11,7 @@
 #include "screens/UIManager.h"
 #include "screens/UIQuitToMenuButton.h"
 #include "screens/UIStartButton.h"
+#include "ui/UiSkin.h"
 #include "ui/UiWidgets.h"
 #include "screens/UiButtonGameStateChange.h"
 #include "ui/BonusHudSetup.h"
@@ -35,6 +36,7 @@ constexpr float kTitleY = 220;     // above the centre
 constexpr float kResumeY = -60;    // below the centre
 constexpr float kRestartY = -220;
 constexpr float kMenuY = -360;
+const platform::Vec2 kPauseCardSize{760, 880};  // the title and the three buttons, with a margin
 
 }  // namespace
 
@@ -60,6 +62,11 @@ platform::Canvas* LevelHudSetup::Build(platform::Scene& scene) {
 
   RectTransform* panelRect = UiWidgets::Panel(PAUSE_PANEL, root, kPausePanelColor);
   GameObject* panel = panelRect->gameObject();
+  // The pause menu on the skin's card, as every popup is.
+  RectTransform* card = RectTransform::Create("PauseCard", panelRect);
+  card->SetSizeDelta(kPauseCardSize);
+  card->SetAnchoredPosition({0, (kTitleY + kMenuY) / 2});
+  UiSkin::StyleCard(*card->gameObject()->AddComponent<platform::Image>());
 
   UiWidgets::Caption("PauseTitle", panelRect, kTitleSize, {0, kTitleY}, "paused", "Paused", TITLE_FONT_SIZE);
 

@@ -97,7 +97,7 @@ platform::Button* UiWidgets::TextButton(const char* name, RectTransform* parent,
   RectTransform* rt = RectTransform::Create(name, parent);
   rt->SetSizeDelta(place.size);
   rt->SetAnchoredPosition(place.position);
-  rt->gameObject()->AddComponent<platform::Image>()->color = color;
+  UiSkin::StyleButton(*rt->gameObject()->AddComponent<platform::Image>(), color);
   auto* button = rt->gameObject()->AddComponent<platform::Button>();
   rt->gameObject()->AddComponent<ButtonSound>();
   const std::string labelName = std::string(name) + "Label";
