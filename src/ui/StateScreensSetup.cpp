@@ -206,6 +206,14 @@ void BuildLoading(platform::Scene& scene) {
   number->color = kTitleColor;
   number->gameObject()->AddComponent<LevelNumberText>();
   ShowIn(canvas->gameObject(), caption->gameObject(), {GameState::Loading});
+
+  // While the intro runner shows the track, the player is told what it is for.
+  RectTransform* ready = RectTransform::Create("GetReady", root);
+  ready->gameObject()->SetActive(false);
+  ready->SetSizeDelta(kTitleSize);
+  ready->SetAnchoredPosition({0, 150});
+  UiWidgets::Label(ready, "get_ready", "Get ready!", S::TEXT_FONT_SIZE)->color = Color::White();
+  ShowIn(canvas->gameObject(), ready->gameObject(), {GameState::Loading, GameState::LevelStarting});
 }
 
 }  // namespace
