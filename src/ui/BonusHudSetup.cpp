@@ -303,6 +303,21 @@ RectTransform* BuildBonusBar(RectTransform* root, GameObject* holder, UIBonusApp
   backdrop->SetSizeDelta({0, BonusHudSetup::BOTTOM_BAR_HEIGHT});
   backdrop->SetAnchoredPosition({0, 0});
   AddImage(backdrop, nullptr, kBarColor, true);
+  // The buttons' faces, dimmed, where the buttons will stand: the player sees the six bonuses
+  // from the first frame, and the live buttons take their places when play starts.
+  for (std::size_t i = 0; i < BonusHudSetup::BUTTON_ORDER.size(); ++i) {
+    const BonusType type = BonusHudSetup::BUTTON_ORDER[i];
+    const bool levelStock = type == BonusType::Bomb || type == BonusType::ColorBomb || type == BonusType::TimePause;
+    RectTransform* face = Node("Face", backdrop);
+    face->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    face->SetSizeDelta({BonusHudSetup::BUTTON_SIZE, BonusHudSetup::BUTTON_SIZE});
+    face->SetAnchoredPosition({first + step * static_cast<float>(i), 0});
+    AddImage(face, kPanelSprite, levelStock ? kLevelStockColor : kPermanentStockColor);
+    RectTransform* icon = Node("Icon", face);
+    icon->SetSizeDelta({BonusHudSetup::BUTTON_SIZE * kIconShare, BonusHudSetup::BUTTON_SIZE * kIconShare});
+    AddImage(icon, BonusHudSetup::SpriteOf(type), Color::White());
+    Layer("Dim", face, kPanelSprite, kDimColor);
+  }
   ShowIn(holder, {GameState::Loading, GameState::LevelStarting}, {b});
   return bar;
 }
