@@ -44,7 +44,7 @@ shots=(
   "Classic-L1-early|--mode Classic --level 1 --frames 150 --seed 1"
   "Classic-L1-play|--mode Classic --level 1 --frames 900 --seed 1 --autoplay"
   "Classic-L37-late|--mode Classic --level 37 --frames 1350 --seed 3"
-  "popup-level-complete|--mode NewOrder --level 1 --frames 2300 --seed 1 --autoplay"
+  "popup-level-complete|--mode NewOrder --level 1 --frames 1200 --seed 1 --screen level-complete"
   "popup-game-over|--mode NewOrder --level 1 --frames 4300 --seed 1"
   "popup-second-chance|--mode NewOrder --level 1 --frames 1200 --seed 1 --screen second-chance"
   "popup-shop|--mode NewOrder --level 1 --frames 1200 --seed 1 --screen shop"

@@ -85,7 +85,7 @@ RectTransform* LevelEndPopupsSetup::BuildComplete(const char* name, RectTransfor
   RectTransform* content = RectTransform::Create(COMPLETE_CONTENT, panel);
   content->Stretch();
   popup->root = content->gameObject();
-  RectTransform* box = Rect("Box", content, {900, 1020}, {0, 110});
+  RectTransform* box = Rect("Box", content, {900, 1060}, {0, 95});
   UiSkin::StyleCard(*Picture(box, nullptr, Color::White()));
   UiWidgets::Caption("Title", content, {1000, 160}, {0, 520}, "level_complete", "Level complete!", 96)->color = kTitleColor;
   UiWidgets::Caption("ScoreCaption", content, {900, 80}, {0, 390}, "score", "Score", 48);
