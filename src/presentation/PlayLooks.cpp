@@ -130,12 +130,13 @@ const char* SymbolSprite(BallColor colour) {
 // A sprite kept on the ball's side that faces the viewer, whatever way the ball is turned.
 platform::SpriteRenderer* FacingSprite(GameObject& root, const char* name, const char* sprite, float size) {
   GameObject* facing = Child(root, name);
-  facing->AddComponent<LookAtCamera>();
+  auto* face = facing->AddComponent<LookAtCamera>();
   GameObject* mark = Child(*facing, "Mark", {0, 0, -0.52f});
   auto* s = mark->AddComponent<platform::SpriteRenderer>();
   s->sprite = sprite;
   s->size = {size, size};
   s->sortingOrder = 5;
+  face->onlyWhileShown = s;
   return s;
 }
 
