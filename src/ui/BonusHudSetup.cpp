@@ -28,6 +28,7 @@
 #include "ui/UiLevelText.h"
 #include "ui/UiPopFade.h"
 #include "ui/UiScore.h"
+#include "ui/UiWidgets.h"
 
 namespace quorb {
 
@@ -83,14 +84,6 @@ RectTransform* Placed(const char* name, RectTransform* parent, Vec2 anchor, Vec2
   return rt;
 }
 
-Image* AddImage(RectTransform* rt, const char* sprite, Color color, bool raycast = false) {
-  auto* image = rt->gameObject()->AddComponent<Image>();
-  if (sprite) image->sprite = sprite;
-  image->color = color;
-  image->raycastTarget = raycast;
-  return image;
-}
-
 // A child that fills its parent but for `inset` on every side (a negative one overhangs it),
 // drawn with a sprite.
 Image* Layer(const char* name, RectTransform* parent, const char* sprite, Color color, float inset = 0) {
@@ -98,7 +91,7 @@ Image* Layer(const char* name, RectTransform* parent, const char* sprite, Color 
   rt->Stretch();
   rt->SetOffsetMin({inset, inset});
   rt->SetOffsetMax({-inset, -inset});
-  return AddImage(rt, sprite, color);
+  return UiWidgets::Picture(rt, sprite, color);
 }
 
 platform::Text* AddText(RectTransform* rt, float size, platform::TextAlign align, Color color = kLabelColor) {
@@ -119,12 +112,12 @@ platform::Text* CountText(RectTransform* parent) {
 // A bar for display only: presses go through it to the field.
 platform::Slider* DisplayBar(const char* name, RectTransform* parent, Vec2 topLeft, Vec2 size, Color fill) {
   RectTransform* rt = Placed(name, parent, {0, 1}, topLeft, size);
-  AddImage(rt, kPanelSprite, kTrackColor);
+  UiWidgets::Picture(rt, kPanelSprite, kTrackColor);
   RectTransform* area = Node("FillArea", rt);
   area->Stretch();
   RectTransform* fillRect = Node("Fill", area);
   fillRect->SetSizeDelta({0, 0});  // the slider sets its anchors to the value
-  AddImage(fillRect, kPanelSprite, fill);
+  UiWidgets::Picture(fillRect, kPanelSprite, fill);
   auto* slider = rt->gameObject()->AddComponent<platform::Slider>();
   slider->transition = platform::Selectable::Transition::None;
   slider->SetInteractable(false);
@@ -147,7 +140,7 @@ RectTransform* BuildTopBar(RectTransform* root, GameObject* holder) {
   bar->SetPivot({0.5f, 1});
   bar->SetSizeDelta({0, BonusHudSetup::TOP_BAR_HEIGHT});
   bar->SetAnchoredPosition({0, 0});
-  AddImage(bar, nullptr, kBarColor);
+  UiWidgets::Picture(bar, nullptr, kBarColor);
 
   RectTransform* level = Placed("LevelText", bar, {0, 1}, {kMargin, -14}, {280, 54});
   AddText(level, 40, platform::TextAlign::MiddleLeft)->text = "Level";
@@ -169,7 +162,7 @@ RectTransform* BuildTopBar(RectTransform* root, GameObject* holder) {
     const float at = StarProgressShower::STAR_MARKS[i];
     slot->SetAnchors({at, 0.5f}, {at, 0.5f});
     slot->SetSizeDelta({kStarSize, kStarSize});
-    AddImage(slot, kStarEmptySprite, Color::White());
+    UiWidgets::Picture(slot, kStarEmptySprite, Color::White());
     Image* lit = Layer("Star", slot, kStarSprite, Color::White());
     starShower->stars[i] = lit->gameObject();
   }
@@ -190,7 +183,7 @@ RectTransform* BuildTimePauseClock(RectTransform* root, GameObject* holder) {
   RectTransform* clock = Placed(BonusHudSetup::TIME_PAUSE_CLOCK, root, {0.5f, 1},
                                 {0, -BonusHudSetup::TOP_BAR_HEIGHT - 16}, {kClockSize, kClockSize}, true);
   GameObject* o = clock->gameObject();
-  Image* ring = AddImage(clock, kRingSprite, Color{0.8f, 0.65f, 1, 0.9f});
+  Image* ring = UiWidgets::Picture(clock, kRingSprite, Color{0.8f, 0.65f, 1, 0.9f});
   ring->fillMethod = platform::FillMethod::Radial360;
   ring->fillOrigin = platform::FillOrigin::Top;
   Image* icon = Layer("Icon", clock, BonusHudSetup::SpriteOf(BonusType::TimePause), Color::White(), 18);
@@ -229,13 +222,13 @@ UIInventoryItemToggle* BuildButton(RectTransform* bar, BonusType type, float x, 
   Image* bubble = levelStock ? Layer("Bubble", content, kBubbleSprite, Color::White(), -8) : nullptr;
   RectTransform* iconRect = Node("Icon", content);
   iconRect->SetSizeDelta({BonusHudSetup::BUTTON_SIZE * kIconShare, BonusHudSetup::BUTTON_SIZE * kIconShare});
-  Image* icon = AddImage(iconRect, BonusHudSetup::SpriteOf(type), Color::White());
+  Image* icon = UiWidgets::Picture(iconRect, BonusHudSetup::SpriteOf(type), Color::White());
   Image* selected = Layer("Selected", content, kFrameSprite, kSelectedColor);
   platform::Text* count = CountText(content);
   Image* dim = Layer("Dim", content, kPanelSprite, kDimColor);
   RectTransform* cooldown = Node("Cooldown", content);
   cooldown->Stretch();
-  Image* cooldownFill = AddImage(cooldown, kPanelSprite, Color{0, 0, 0, 0.6f});
+  Image* cooldownFill = UiWidgets::Picture(cooldown, kPanelSprite, Color{0, 0, 0, 0.6f});
   cooldownFill->fillMethod = platform::FillMethod::Radial360;
   cooldownFill->fillOrigin = platform::FillOrigin::Top;
   Image* cooldownRing = Layer("CooldownRing", cooldown, kRingSprite, Color{1, 1, 1, 0.9f});
@@ -283,7 +276,7 @@ RectTransform* BuildBonusBar(RectTransform* root, GameObject* holder, UIBonusApp
   bar->SetPivot({0.5f, 0});
   bar->SetSizeDelta({0, BonusHudSetup::BOTTOM_BAR_HEIGHT});
   bar->SetAnchoredPosition({0, 0});
-  AddImage(bar, nullptr, kBarColor, true);
+  UiWidgets::Picture(bar, nullptr, kBarColor, true);
   // One bonus at a time: pressing another button first gives back one that is loaded.
   auto* group = o->AddComponent<platform::ToggleGroup>();
   group->allowSwitchOff = true;
@@ -302,7 +295,7 @@ RectTransform* BuildBonusBar(RectTransform* root, GameObject* holder, UIBonusApp
   backdrop->SetPivot({0.5f, 0});
   backdrop->SetSizeDelta({0, BonusHudSetup::BOTTOM_BAR_HEIGHT});
   backdrop->SetAnchoredPosition({0, 0});
-  AddImage(backdrop, nullptr, kBarColor, true);
+  UiWidgets::Picture(backdrop, nullptr, kBarColor, true);
   // The buttons' faces, dimmed, where the buttons will stand: the player sees the six bonuses
   // from the first frame, and the live buttons take their places when play starts.
   for (std::size_t i = 0; i < BonusHudSetup::BUTTON_ORDER.size(); ++i) {
@@ -312,10 +305,10 @@ RectTransform* BuildBonusBar(RectTransform* root, GameObject* holder, UIBonusApp
     face->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     face->SetSizeDelta({BonusHudSetup::BUTTON_SIZE, BonusHudSetup::BUTTON_SIZE});
     face->SetAnchoredPosition({first + step * static_cast<float>(i), 0});
-    AddImage(face, kPanelSprite, levelStock ? kLevelStockColor : kPermanentStockColor);
+    UiWidgets::Picture(face, kPanelSprite, levelStock ? kLevelStockColor : kPermanentStockColor);
     RectTransform* icon = Node("Icon", face);
     icon->SetSizeDelta({BonusHudSetup::BUTTON_SIZE * kIconShare, BonusHudSetup::BUTTON_SIZE * kIconShare});
-    AddImage(icon, BonusHudSetup::SpriteOf(type), Color::White());
+    UiWidgets::Picture(icon, BonusHudSetup::SpriteOf(type), Color::White());
     Layer("Dim", face, kPanelSprite, kDimColor);
   }
   ShowIn(holder, {GameState::Loading, GameState::LevelStarting}, {b});
@@ -326,7 +319,7 @@ RectTransform* BuildPicker(RectTransform* root, GameObject* holder) {
   RectTransform* panel = Placed(BonusHudSetup::BONUS_PICKER, root, {0.5f, 0}, {0, BonusHudSetup::BOTTOM_BAR_HEIGHT + 40},
                                 {kPickerWidth, kPickerHeight}, true);
   GameObject* o = panel->gameObject();
-  AddImage(panel, kPanelSprite, Color{0.06f, 0.07f, 0.13f, 0.92f}, true);
+  UiWidgets::Picture(panel, kPanelSprite, Color{0.06f, 0.07f, 0.13f, 0.92f}, true);
   RectTransform* title = Node("Title", panel);
   title->SetAnchors({0, 1}, {1, 1});
   title->SetPivot({0.5f, 1});
@@ -349,12 +342,12 @@ RectTransform* BuildPicker(RectTransform* root, GameObject* holder) {
     normal->Stretch();
     RectTransform* iconRect = Node("Icon", normal);
     iconRect->SetSizeDelta({BonusHudSetup::PICKER_BUTTON_SIZE * kIconShare, BonusHudSetup::PICKER_BUTTON_SIZE * kIconShare});
-    Image* icon = AddImage(iconRect, BonusHudSetup::SpriteOf(kBrought[i]), Color::White());
+    Image* icon = UiWidgets::Picture(iconRect, BonusHudSetup::SpriteOf(kBrought[i]), Color::White());
     if (kBrought[i] == BonusType::ColorBomb) AddColorBombSprites(iconRect->gameObject(), icon);
     platform::Text* count = CountText(normal);
     RectTransform* locked = Node("Locked", rt);
     locked->Stretch();
-    AddImage(locked, kPanelSprite, kDimColor);
+    UiWidgets::Picture(locked, kPanelSprite, kDimColor);
     Layer("Lock", locked, kLockSprite, Color::White(), 40);
     Image* selected = Layer("Selected", rt, kFrameSprite, kSelectedColor);
     auto* toggle = b->AddComponent<platform::Toggle>();
@@ -404,7 +397,7 @@ void BonusHudSetup::RegisterTemplates(platform::TemplateRegistry& templates) {
     rt->SetSizeDelta({BUTTON_SIZE * kIconShare, BUTTON_SIZE * kIconShare});
     RectTransform* picture = Node("Picture", rt);
     picture->Stretch();
-    AddImage(picture, nullptr, Color::White());
+    UiWidgets::Picture(picture, nullptr, Color::White());
   });
 }
 

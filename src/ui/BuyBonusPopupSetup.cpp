@@ -22,9 +22,6 @@ constexpr const char* kPanelSprite = "sprites/panel.png";
 const Color kShade{0.02f, 0.03f, 0.06f, 0.8f};
 const Color kBoxColor{0.08f, 0.10f, 0.18f, 0.97f};
 const Color kPlusColor{0.22f, 0.62f, 0.42f, 1};
-const Color kPlayColor{0.22f, 0.62f, 0.42f, 1};
-const Color kPlainColor{0.26f, 0.30f, 0.40f, 0.95f};
-const Color kGold{1.0f, 0.82f, 0.3f, 1};
 const Color kRefused{1, 0.4f, 0.35f, 1};
 }  // namespace
 
@@ -67,11 +64,11 @@ void BuyBonusPopupSetup::Build(RectTransform* root) {
   UiWidgets::Caption("GoldCaption", popup, {300, 70}, {-130, -130}, "gold", "Gold", 46)->alignment =
       platform::TextAlign::MiddleRight;
   platform::Text* gold = UiWidgets::Caption("GoldAmount", popup, {300, 80}, {190, -130}, "", "0", 56);
-  gold->color = kGold;
+  gold->color = UiSkin::GOLD;
   gold->alignment = platform::TextAlign::MiddleLeft;
   gold->gameObject()->AddComponent<MoneyUiHolderSimple>()->_text = gold;
 
-  GameObject* buy = UiWidgets::Button(BUY_BUTTON, popup, {600, 160}, kPlayColor, "buy", "Buy", 60);
+  GameObject* buy = UiWidgets::Button(BUY_BUTTON, popup, {600, 160}, UiSkin::PRIMARY, "buy", "Buy", 60);
   auto* buyRect = buy->GetComponent<RectTransform>();
   buyRect->SetAnchoredPosition({0, -270});
   for (platform::Transform* child : buyRect->transform()->Children())
@@ -82,7 +79,7 @@ void BuyBonusPopupSetup::Build(RectTransform* root) {
       UiWidgets::Caption(NOT_ENOUGH_GOLD, popup, {800, 70}, {0, -385}, "not_enough_gold", "Not enough gold!", 44);
   refused->color = kRefused;
   shop->notEnoughGold = refused->gameObject();
-  GameObject* close = UiWidgets::Button(CLOSE_BUTTON, popup, {480, 110}, kPlainColor, "close", "Close", 50);
+  GameObject* close = UiWidgets::Button(CLOSE_BUTTON, popup, {480, 110}, UiSkin::PLAIN, "close", "Close", 50);
   close->GetComponent<RectTransform>()->SetAnchoredPosition({0, -470});
   shop->buttonClose = close->GetComponent<platform::Button>();
   holder->gameObject()->SetActive(true);

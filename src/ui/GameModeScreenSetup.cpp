@@ -14,6 +14,7 @@
 #include "ui/UIFreeModeSwitchText.h"
 #include "ui/UIGameModeBackgroundChanger.h"
 #include "ui/UIShowPanelButton.h"
+#include "ui/UiSkin.h"
 #include "ui/UiWidgets.h"
 
 namespace quorb {
@@ -32,8 +33,6 @@ const Color kShade{0.02f, 0.03f, 0.06f, 0.9f};
 const Color kNewOrderColor{0.30f, 0.40f, 0.66f, 1};
 const Color kClassicColor{0.62f, 0.38f, 0.22f, 1};
 const Color kSelected{1, 0.86f, 0.25f, 1};
-const Color kPlayColor{0.22f, 0.62f, 0.42f, 1};
-const Color kPlainColor{0.26f, 0.30f, 0.40f, 0.95f};
 const Vec2 kCardSize{860, 300};
 
 GameObject* Card(const char* name, RectTransform* panel, float y, GameMode mode, platform::ToggleGroup* group) {
@@ -85,10 +84,10 @@ RectTransform* GameModeScreenSetup::Build(RectTransform* root, GameObject* holde
   free->gameObject()->AddComponent<UIFreeModeSwitchText>();
   auto* choice = panel->gameObject()->AddComponent<GameModeToggleGroup>();
   choice->panel = panel->gameObject();
-  GameObject* confirm = UiWidgets::Button(CONFIRM_BUTTON, panel, {600, 150}, kPlayColor, "confirm", "Confirm", 64);
+  GameObject* confirm = UiWidgets::Button(CONFIRM_BUTTON, panel, {600, 150}, UiSkin::PRIMARY, "confirm", "Confirm", 64);
   confirm->GetComponent<RectTransform>()->SetAnchoredPosition({0, -400});
   choice->buttonConfirm = confirm->GetComponent<platform::Button>();
-  GameObject* back = UiWidgets::Button(BACK_BUTTON, panel, {560, 120}, kPlainColor, "back", "Back", 52);
+  GameObject* back = UiWidgets::Button(BACK_BUTTON, panel, {560, 120}, UiSkin::PLAIN, "back", "Back", 52);
   back->GetComponent<RectTransform>()->SetAnchoredPosition({0, -580});
   auto* close = back->AddComponent<UIShowPanelButton>();
   close->panel = panel->gameObject();

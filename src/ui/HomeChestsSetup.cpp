@@ -18,6 +18,7 @@
 #include "ui/StarChestView.h"
 #include "ui/UiFitBelow.h"
 #include "ui/StateScreensSetup.h"
+#include "ui/UiSkin.h"
 #include "ui/UiWidgets.h"
 
 namespace quorb {
@@ -35,7 +36,6 @@ const Color kCardColor{0.12f, 0.14f, 0.24f, 0.92f};
 const Color kScreenShade{0.02f, 0.02f, 0.06f, 0.92f};
 const Color kSlotColor{1, 1, 1, 0.08f};
 const Color kFrameColor{1.0f, 0.82f, 0.3f, 1};
-const Color kTitleColor{1.0f, 0.86f, 0.45f, 1};
 const Color kClaimColor{0.22f, 0.62f, 0.42f, 1};
 const Color kHintColor{0.75f, 0.78f, 0.88f, 1};
 
@@ -56,20 +56,10 @@ constexpr float kSlotY = -400;
 constexpr float kSlotGap = 320;
 constexpr float kRewardSize = 170;
 
-RectTransform* Rect(const char* name, RectTransform* parent, Vec2 size, Vec2 position) {
-  RectTransform* rt = RectTransform::Create(name, parent);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
-}
-
 Image* Picture(const char* name, RectTransform* parent, Vec2 size, Vec2 position, const char* sprite,
                Color color = Color::White()) {
-  Image* image = Rect(name, parent, size, position)->gameObject()->AddComponent<Image>();
-  image->sprite = sprite;
-  image->color = color;
-  image->raycastTarget = false;  // the card or the screen takes the press
-  return image;
+  // The card or the screen takes the press.
+  return UiWidgets::Picture(UiWidgets::Rect(name, parent, size, position), sprite, color);
 }
 
 // A chest's card on the home screen: its name, its picture and what is under it; the whole card
@@ -77,7 +67,7 @@ Image* Picture(const char* name, RectTransform* parent, Vec2 size, Vec2 position
 RectTransform* Card(const char* name, RectTransform* menu, float x, const char* titleKey, const char* title,
                     int chestId) {
   // Held to the home screen's bottom edge, so a screen shorter than the layout's keeps them whole.
-  RectTransform* card = Rect(name, menu, H::CARD_SIZE, {x, 0});
+  RectTransform* card = UiWidgets::Rect(name, menu, H::CARD_SIZE, {x, 0});
   card->SetAnchors({0.5f, 0}, {0.5f, 0});
   card->SetPivot({0.5f, 0});
   card->SetAnchoredPosition({x, H::CARD_BOTTOM});
@@ -90,14 +80,14 @@ RectTransform* Card(const char* name, RectTransform* menu, float x, const char* 
   UiWidgets::Caption("ChestName", card, {420, 60}, {0, 130}, titleKey, title, kCardFont);
   Picture("ChestIcon", card, {170, 170}, {0, 15}, kClosed[chestId])->gameObject()->AddComponent<ChestIconBounce>();
   platform::Text* open = UiWidgets::Caption("OpenTitle", card, {420, 80}, {0, -115}, "open", "Open", kOpenFont);
-  open->color = kTitleColor;
+  open->color = UiSkin::TITLE;
   open->gameObject()->SetActive(false);
   return card;
 }
 
 void BuildStarChest(RectTransform* menu) {
   RectTransform* card = Card(H::STAR_CHEST_BUTTON, menu, -H::CARD_X, "star_chest", "Star chest", 0);
-  RectTransform* panel = Rect("StarsPanel", card, {420, 80}, {0, -115});
+  RectTransform* panel = UiWidgets::Rect("StarsPanel", card, {420, 80}, {0, -115});
   Picture("Star", panel, {60, 60}, {-90, 0}, kStarSprite);
   platform::Text* counter = UiWidgets::Caption(H::STAR_COUNTER, panel, {240, 80}, {30, 0}, "", "0 / 20", kCounterFont);
   auto* view = card->gameObject()->AddComponent<StarChestView>();
@@ -107,7 +97,7 @@ void BuildStarChest(RectTransform* menu) {
   view->button = card->gameObject()->GetComponent<platform::Button>();
   view->chestIcon = card->transform()->Find("ChestIcon")->gameObject()->GetComponent<ChestIconBounce>();
   // The stars land on the counter; they fly in the card's own space, over everything on it.
-  RectTransform* target = Rect("StarTarget", card, {10, 10}, panel->anchoredPosition() + counter->gameObject()->GetComponent<RectTransform>()->anchoredPosition());
+  RectTransform* target = UiWidgets::Rect("StarTarget", card, {10, 10}, panel->anchoredPosition() + counter->gameObject()->GetComponent<RectTransform>()->anchoredPosition());
   view->targetPos = target;
   for (int i = 0; i < StarChestView::MAX_FLYING_STARS; ++i) {
     Image* star = Picture("FlyingStar", card, {64, 64}, {0, 0}, kStarSprite);
@@ -138,7 +128,7 @@ void BuildChestScreen(RectTransform* root, GameObject* holder, GameObject* home)
   panel->gameObject()->AddComponent<platform::Button>();
   panel->gameObject()->AddComponent<ButtonSound>();
   platform::Text* title = UiWidgets::Caption("Title", panel, {1000, 160}, {0, 640}, "chest_rewards", "Your rewards", 84);
-  title->color = kTitleColor;
+  title->color = UiSkin::TITLE;
   // The view stands on its own object, which stays active, so it hears every opening.
   RectTransform* host = RectTransform::Create("ChestOpening", root);
   host->gameObject()->SetActive(false);
@@ -157,7 +147,7 @@ void BuildChestScreen(RectTransform* root, GameObject* holder, GameObject* home)
       (open ? view->chestOpened : view->chestClosed)[static_cast<std::size_t>(i)] = rt;
     }
   }
-  view->rewardsStart = Rect("RewardsStart", panel, {10, 10}, {0, kChestBase + kChestPicture * 0.45f});
+  view->rewardsStart = UiWidgets::Rect("RewardsStart", panel, {10, 10}, {0, kChestBase + kChestPicture * 0.45f});
   for (int i = 0; i < ChestOpeningView::REWARD_SLOTS; ++i) {
     const float x = static_cast<float>(i - 1) * kSlotGap;
     Image* slot = Picture("RewardSlot", panel, {kSlotSize, kSlotSize}, {x, kSlotY}, kPanelSprite, kSlotColor);
@@ -172,7 +162,7 @@ void BuildChestScreen(RectTransform* root, GameObject* holder, GameObject* home)
     Image* item = Picture(name.c_str(), panel, {kRewardSize, kRewardSize}, {0, 0}, "");
     platform::Text* count = UiWidgets::Caption("Count", item->gameObject()->GetComponent<RectTransform>(), {240, 70},
                                                {0, -kRewardSize * 0.72f}, "", "", 56);
-    count->color = kTitleColor;
+    count->color = UiSkin::TITLE;
     item->gameObject()->SetActive(false);
     view->rewardItems[static_cast<std::size_t>(i)] = item;
   }

@@ -31,11 +31,7 @@ constexpr const char* kStarSprite = "sprites/star.png";
 constexpr const char* kStarEmptySprite = "sprites/star_empty.png";
 const Color kShade{0.02f, 0.03f, 0.06f, 0.78f};
 const Color kBoxColor{0.08f, 0.10f, 0.18f, 0.97f};
-const Color kTitleColor{1.0f, 0.86f, 0.45f, 1};
-const Color kGoldColor{1.0f, 0.82f, 0.3f, 1};
 const Color kRefusedColor{1, 0.4f, 0.35f, 1};
-const Color kPlayColor{0.22f, 0.62f, 0.42f, 1};
-const Color kPlainColor{0.26f, 0.30f, 0.40f, 0.95f};
 const Color kTrackColor{0.12f, 0.13f, 0.2f, 0.95f};
 const Color kStarFill{1, 0.8f, 0.2f, 1};
 const Color kClear{0, 0, 0, 0};
@@ -44,21 +40,6 @@ constexpr float kStarGap = 190;
 constexpr float kStarsY = 150;
 constexpr float kBarY = 10;
 const Vec2 kBarSize{640, 44};
-
-RectTransform* Rect(const char* name, RectTransform* parent, Vec2 size, Vec2 position) {
-  RectTransform* rt = RectTransform::Create(name, parent);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
-}
-
-Image* Picture(RectTransform* rt, const char* sprite, Color color, bool raycast = false) {
-  auto* image = rt->gameObject()->AddComponent<Image>();
-  if (sprite) image->sprite = sprite;
-  image->color = color;
-  image->raycastTarget = raycast;
-  return image;
-}
 
 platform::Text* Wrapped(const char* name, RectTransform* parent, Vec2 size, Vec2 position, const char* key,
                         const char* text, float fontSize) {
@@ -76,7 +57,7 @@ RectTransform* LevelEndPopupsSetup::BuildComplete(const char* name, RectTransfor
   // Pressed anywhere while it counts, the popup finishes (from level 4 on).
   RectTransform* skip = RectTransform::Create(COMPLETE_SKIP, panel);
   skip->Stretch();
-  Picture(skip, nullptr, kClear, true);
+  UiWidgets::Picture(skip, nullptr, kClear, true);
   skip->gameObject()->AddComponent<platform::Button>()->transition = platform::Selectable::Transition::None;
   skip->gameObject()->AddComponent<UISkipButton>();
   skip->gameObject()->AddComponent<ButtonSound>();
@@ -85,25 +66,25 @@ RectTransform* LevelEndPopupsSetup::BuildComplete(const char* name, RectTransfor
   RectTransform* content = RectTransform::Create(COMPLETE_CONTENT, panel);
   content->Stretch();
   popup->root = content->gameObject();
-  RectTransform* box = Rect("Box", content, {900, 1060}, {0, 95});
-  UiSkin::StyleCard(*Picture(box, nullptr, Color::White()));
-  UiWidgets::Caption("Title", content, {1000, 160}, {0, 520}, "level_complete", "Level complete!", 96)->color = kTitleColor;
+  RectTransform* box = UiWidgets::Rect("Box", content, {900, 1060}, {0, 95});
+  UiSkin::StyleCard(*UiWidgets::Picture(box, nullptr, Color::White()));
+  UiWidgets::Caption("Title", content, {1000, 160}, {0, 520}, "level_complete", "Level complete!", 96)->color = UiSkin::TITLE;
   UiWidgets::Caption("ScoreCaption", content, {900, 80}, {0, 390}, "score", "Score", 48);
   popup->textScoreNum = UiWidgets::Caption("ScoreNumber", content, {900, 110}, {0, 310}, "", "0", 88);
 
   // The star bar fills as the score counts; the picture behind it shows the final share at once.
-  RectTransform* bar = Rect("StarBar", content, kBarSize, {0, kBarY});
-  Picture(bar, kPanelSprite, kTrackColor);
+  RectTransform* bar = UiWidgets::Rect("StarBar", content, kBarSize, {0, kBarY});
+  UiWidgets::Picture(bar, kPanelSprite, kTrackColor);
   RectTransform* full = RectTransform::Create("FinalShare", bar);
   full->Stretch();
-  Image* fullImage = Picture(full, kPanelSprite, Color{1, 0.8f, 0.2f, 0.25f});
+  Image* fullImage = UiWidgets::Picture(full, kPanelSprite, Color{1, 0.8f, 0.2f, 0.25f});
   fullImage->fillMethod = platform::FillMethod::Horizontal;
   popup->_starsFullImage = fullImage;
   RectTransform* area = RectTransform::Create("FillArea", bar);
   area->Stretch();
   RectTransform* fill = RectTransform::Create("Fill", area);
   fill->SetSizeDelta({0, 0});
-  Picture(fill, kPanelSprite, kStarFill);
+  UiWidgets::Picture(fill, kPanelSprite, kStarFill);
   auto* slider = bar->gameObject()->AddComponent<platform::Slider>();
   slider->transition = platform::Selectable::Transition::None;
   slider->SetInteractable(false);
@@ -113,15 +94,15 @@ RectTransform* LevelEndPopupsSetup::BuildComplete(const char* name, RectTransfor
   for (int k = 0; k < 3; ++k) {
     const float x = kStarGap * static_cast<float>(k - 1);
     const float lift = k == 1 ? 30.0f : 0.0f;  // the middle star stands a little higher
-    RectTransform* empty = Rect(("StarSlot" + std::to_string(k + 1)).c_str(), content, {kStarSlot, kStarSlot}, {x, kStarsY + lift});
-    Picture(empty, kStarEmptySprite, Color{1, 1, 1, 0.9f});
-    RectTransform* star = Rect(("Star" + std::to_string(k + 1)).c_str(), empty, {kStarSlot, kStarSlot}, {0, 0});
-    Picture(star, kStarSprite, Color::White());
+    RectTransform* empty = UiWidgets::Rect(("StarSlot" + std::to_string(k + 1)).c_str(), content, {kStarSlot, kStarSlot}, {x, kStarsY + lift});
+    UiWidgets::Picture(empty, kStarEmptySprite, Color{1, 1, 1, 0.9f});
+    RectTransform* star = UiWidgets::Rect(("Star" + std::to_string(k + 1)).c_str(), empty, {kStarSlot, kStarSlot}, {0, 0});
+    UiWidgets::Picture(star, kStarSprite, Color::White());
     popup->stars[static_cast<std::size_t>(k)] = star->gameObject();
     // Each earned star sets off from under the bar, bigger, and shrinks into its slot.
-    RectTransform* flying = Rect(("FlyingStar" + std::to_string(k + 1)).c_str(), content, {kStarSlot, kStarSlot},
+    RectTransform* flying = UiWidgets::Rect(("FlyingStar" + std::to_string(k + 1)).c_str(), content, {kStarSlot, kStarSlot},
                                  {x * 0.6f, -150});
-    Picture(flying, kStarSprite, Color::White());
+    UiWidgets::Picture(flying, kStarSprite, Color::White());
     popup->starsForTake[static_cast<std::size_t>(k)] = flying->gameObject();
   }
   return panel;
@@ -151,9 +132,9 @@ RectTransform* LevelEndPopupsSetup::BuildSecondChance(RectTransform* root) {
   RectTransform* popup = UiWidgets::Panel(SECOND_CHANCE_POPUP, panel, kShade);
   popup->gameObject()->SetActive(true);
   offer->popupPanel = popup->gameObject();
-  RectTransform* box = Rect("Box", popup, {900, 1150}, {0, 20});
-  UiSkin::StyleCard(*Picture(box, nullptr, Color::White()));
-  UiWidgets::Caption("Title", popup, {1000, 160}, {0, 490}, "second_chance_title", "Last chance!", 96)->color = kTitleColor;
+  RectTransform* box = UiWidgets::Rect("Box", popup, {900, 1150}, {0, 20});
+  UiSkin::StyleCard(*UiWidgets::Picture(box, nullptr, Color::White()));
+  UiWidgets::Caption("Title", popup, {1000, 160}, {0, 490}, "second_chance_title", "Last chance!", 96)->color = UiSkin::TITLE;
   Wrapped("Description", popup, {780, 200}, {0, 330}, "second_chance_desc",
           "The balls have reached the end! Push every chain back and keep playing?", 46);
 
@@ -161,18 +142,18 @@ RectTransform* LevelEndPopupsSetup::BuildSecondChance(RectTransform* root) {
   UiWidgets::Caption("GoldCaption", popup, {300, 70}, {-130, 170}, "gold", "Gold", 48)->alignment =
       platform::TextAlign::MiddleRight;
   platform::Text* gold = UiWidgets::Caption("GoldAmount", popup, {300, 80}, {190, 170}, "", "0", 60);
-  gold->color = kGoldColor;
+  gold->color = UiSkin::GOLD;
   gold->alignment = platform::TextAlign::MiddleLeft;
   auto* counter = gold->gameObject()->AddComponent<MoneyUiHolderSimple>();
   counter->_text = gold;
 
-  GameObject* rewind = UiWidgets::Button(REWIND_BUTTON, popup, {640, 170}, kPlayColor, "rewind", "Rewind", 60);
+  GameObject* rewind = UiWidgets::Button(REWIND_BUTTON, popup, {640, 170}, UiSkin::PRIMARY, "rewind", "Rewind", 60);
   rewind->GetComponent<RectTransform>()->SetAnchoredPosition({0, 10});
   RectTransform* rewindRect = rewind->GetComponent<RectTransform>();
   for (platform::Transform* child : rewindRect->transform()->Children())  // the label moves up for the price
     if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->SetOffsetMin({0, 50});
   platform::Text* price = UiWidgets::Caption("OfferCost", rewindRect, {600, 60}, {0, -45}, "cost_gold", "100 gold", 44);
-  price->color = kGoldColor;
+  price->color = UiSkin::GOLD;
   offer->costText = price->gameObject()->GetComponent<LocalazableUIText>();
   offer->rewindButton = rewind->GetComponent<platform::Button>();
   platform::Text* refused =
@@ -180,10 +161,10 @@ RectTransform* LevelEndPopupsSetup::BuildSecondChance(RectTransform* root) {
   refused->color = kRefusedColor;
   offer->notEnoughGold = refused->gameObject();
 
-  GameObject* giveUp = UiWidgets::Button(GIVE_UP_BUTTON, popup, {560, 120}, kPlainColor, "give_up", "Give up", 52);
+  GameObject* giveUp = UiWidgets::Button(GIVE_UP_BUTTON, popup, {560, 120}, UiSkin::PLAIN, "give_up", "Give up", 52);
   giveUp->GetComponent<RectTransform>()->SetAnchoredPosition({0, -240});
   offer->giveUpButton = giveUp->GetComponent<platform::Button>();
-  GameObject* view = UiWidgets::Button(VIEW_LEVEL_BUTTON, popup, {560, 110}, kPlainColor, "view_level", "Look at the field", 44);
+  GameObject* view = UiWidgets::Button(VIEW_LEVEL_BUTTON, popup, {560, 110}, UiSkin::PLAIN, "view_level", "Look at the field", 44);
   view->GetComponent<RectTransform>()->SetAnchoredPosition({0, -390});
   offer->viewButton = view->GetComponent<platform::Button>();
 
@@ -192,7 +173,7 @@ RectTransform* LevelEndPopupsSetup::BuildSecondChance(RectTransform* root) {
   look->gameObject()->SetActive(false);
   look->Stretch();
   offer->vewLevelPanel = look->gameObject();
-  GameObject* back = UiWidgets::Button(BACK_TO_OFFER_BUTTON, look, {560, 130}, kPlayColor, "back", "Back", 56);
+  GameObject* back = UiWidgets::Button(BACK_TO_OFFER_BUTTON, look, {560, 130}, UiSkin::PRIMARY, "back", "Back", 56);
   RectTransform* backRect = back->GetComponent<RectTransform>();
   backRect->SetAnchors({0.5f, 0}, {0.5f, 0});
   backRect->SetPivot({0.5f, 0});

@@ -27,8 +27,6 @@ namespace {
 
 // Light enough to stand out on the dark play-field background, with white labels on top.
 const Color kPauseButtonColor{0.30f, 0.40f, 0.62f, 0.95f};
-const Color kResumeButtonColor{0.22f, 0.60f, 0.45f, 1};
-const Color kPlainButtonColor{0.26f, 0.30f, 0.40f, 0.95f};
 // Dims the field while paused; it also takes every press meant for the field below.
 const Color kPausePanelColor{0.02f, 0.03f, 0.06f, 0.72f};
 const Vec2 kTitleSize{900, 160};
@@ -70,15 +68,15 @@ platform::Canvas* LevelHudSetup::Build(platform::Scene& scene) {
 
   UiWidgets::Caption("PauseTitle", panelRect, kTitleSize, {0, kTitleY}, "paused", "Paused", TITLE_FONT_SIZE);
 
-  GameObject* resume = UiWidgets::PreviousStateButton(RESUME_BUTTON, panelRect, RESUME_BUTTON_SIZE, kResumeButtonColor,
+  GameObject* resume = UiWidgets::PreviousStateButton(RESUME_BUTTON, panelRect, RESUME_BUTTON_SIZE, UiSkin::PRIMARY,
                                                       "resume", "Resume", BUTTON_FONT_SIZE);
   resume->GetComponent<RectTransform>()->SetAnchoredPosition({0, kResumeY});
   // Restart plays the level again from its start, as the menu's play button would.
-  GameObject* restart = UiWidgets::Button(RESTART_BUTTON, panelRect, RESUME_BUTTON_SIZE, kPlainButtonColor, "restart",
+  GameObject* restart = UiWidgets::Button(RESTART_BUTTON, panelRect, RESUME_BUTTON_SIZE, UiSkin::PLAIN, "restart",
                                           "Restart", BUTTON_FONT_SIZE);
   restart->GetComponent<RectTransform>()->SetAnchoredPosition({0, kRestartY});
   restart->AddComponent<UIStartButton>();
-  GameObject* menu = UiWidgets::StateButton(MENU_BUTTON, panelRect, RESUME_BUTTON_SIZE, kPlainButtonColor, "menu", "Menu",
+  GameObject* menu = UiWidgets::StateButton(MENU_BUTTON, panelRect, RESUME_BUTTON_SIZE, UiSkin::PLAIN, "menu", "Menu",
                                             BUTTON_FONT_SIZE, GameState::Menu);
   menu->GetComponent<RectTransform>()->SetAnchoredPosition({0, kMenuY});
   menu->AddComponent<UIQuitToMenuButton>();  // and the level goes, so the field starts afresh

@@ -38,11 +38,8 @@ constexpr const char* kRingSprite = "sprites/ring.png";
 constexpr const char* kPanelSprite = "sprites/panel.png";
 constexpr const char* kHeart = "\u2665";
 constexpr const char* kInfinity = "\u221e";
-const Color kGold{1.0f, 0.82f, 0.3f, 1};
 const Color kHeartColor{1.0f, 0.35f, 0.45f, 1};
 const Color kBarColor{0.03f, 0.04f, 0.08f, 0.72f};
-const Color kPlainColor{0.26f, 0.30f, 0.40f, 0.95f};
-const Color kPlayColor{0.22f, 0.62f, 0.42f, 1};
 const Color kRowColor{0.16f, 0.19f, 0.27f, 0.95f};
 const Color kShade{0.02f, 0.03f, 0.06f, 0.95f};
 const Color kBadgeColor{0.85f, 0.2f, 0.25f, 1};
@@ -107,7 +104,7 @@ void LivesScreensSetup::RegisterTemplates(platform::TemplateRegistry& templates)
     Heart(heart, 50);
     RectTransform* count = At("Count", rt, {1, 0.5f}, {-240, 0}, {90, 100});
     item->countText = TextIn(count, "1", 50, UiWidgets::LABEL_COLOR, platform::TextAlign::MiddleLeft);
-    GameObject* take = UiWidgets::Button(TAKE_BUTTON, rt, {190, 90}, kPlayColor, "take_life", "Take", 44);
+    GameObject* take = UiWidgets::Button(TAKE_BUTTON, rt, {190, 90}, UiSkin::PRIMARY, "take_life", "Take", 44);
     RectTransform* takeRect = take->GetComponent<RectTransform>();
     takeRect->SetAnchors({1, 0.5f}, {1, 0.5f});
     takeRect->SetPivot({1, 0.5f});
@@ -128,7 +125,7 @@ void LivesScreensSetup::BuildTopBar(RectTransform* menu, RectTransform* moreLive
   RectTransform* coin = At("GoldSign", bar, {0, 0.5f}, {40, 0}, {kIconSize, kIconSize});
   Coin(coin);
   RectTransform* goldRect = At(GOLD_COUNTER, bar, {0, 0.5f}, {140, 0}, {300, 100});
-  platform::Text* gold = TextIn(goldRect, "0", 64, kGold, platform::TextAlign::MiddleLeft);
+  platform::Text* gold = TextIn(goldRect, "0", 64, UiSkin::GOLD, platform::TextAlign::MiddleLeft);
   auto* goldCounter = goldRect->gameObject()->AddComponent<MoneyUiHolder>();
   goldCounter->_text = gold;
   goldCounter->targetPos = coin;
@@ -151,7 +148,7 @@ void LivesScreensSetup::BuildTopBar(RectTransform* menu, RectTransform* moreLive
   RectTransform* timer = At(LIVES_TIMER, bar, {1, 0.5f}, {-150, 0}, {170, 80});
   auto* cooldown = timer->gameObject()->AddComponent<UICooldownLifes>();
   cooldown->text = TextIn(timer, "", 36, UiWidgets::LABEL_COLOR);
-  GameObject* more = UiWidgets::Button(MORE_LIVES_BUTTON, bar, {110, 110}, kPlayColor, "", "+", 72);
+  GameObject* more = UiWidgets::Button(MORE_LIVES_BUTTON, bar, {110, 110}, UiSkin::PRIMARY, "", "+", 72);
   RectTransform* moreRect = more->GetComponent<RectTransform>();
   moreRect->SetAnchors({1, 0.5f}, {1, 0.5f});
   moreRect->SetPivot({1, 0.5f});
@@ -162,7 +159,7 @@ void LivesScreensSetup::BuildTopBar(RectTransform* menu, RectTransform* moreLive
   moreButton->text = TextIn(full, "", 44, Color{1, 0.86f, 0.45f, 1}, platform::TextAlign::MiddleRight);
 
   // The stored lives, in the middle of the bar: a heart box with the count of lives waiting.
-  GameObject* stored = UiWidgets::Button(STORED_LIVES_BUTTON, bar, {170, 110}, kPlainColor, "", kHeart, 64);
+  GameObject* stored = UiWidgets::Button(STORED_LIVES_BUTTON, bar, {170, 110}, UiSkin::PLAIN, "", kHeart, 64);
   RectTransform* storedRect = stored->GetComponent<RectTransform>();
   storedRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   storedRect->SetAnchoredPosition({-30, 0});
@@ -198,16 +195,16 @@ void LivesScreensSetup::BuildMoreLives(RectTransform* panel, RectTransform* stor
   UiWidgets::Caption("NextLifeCaption", panel, {800, 70}, {0, 60}, "next_life_in", "Next life in", 44);
   RectTransform* timer = At("Timer", panel, {0.5f, 0.5f}, {0, -10}, {400, 80});
   timer->gameObject()->AddComponent<UICooldownLifes>()->text = TextIn(timer, "", 56, UiWidgets::LABEL_COLOR);
-  GameObject* refill = UiWidgets::Button(REFILL_BUTTON, panel, {640, 150}, kPlayColor, "refill_lives", "Refill lives", 56);
+  GameObject* refill = UiWidgets::Button(REFILL_BUTTON, panel, {640, 150}, UiSkin::PRIMARY, "refill_lives", "Refill lives", 56);
   RectTransform* refillRect = refill->GetComponent<RectTransform>();
   refillRect->SetAnchoredPosition({0, -150});
   for (platform::Transform* child : refillRect->transform()->Children())
     if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->SetOffsetMin({0, 45});
   platform::Text* price = UiWidgets::Caption("RefillCost", refillRect, {600, 60}, {0, -40}, "cost_gold", "100 gold", 40);
-  price->color = kGold;
+  price->color = UiSkin::GOLD;
   price->gameObject()->GetComponent<LocalazableUIText>()->SetArgs({std::to_string(LifesManager::REFILL_PRICE)});
   refill->AddComponent<RefillLifesButton>()->moreLifesPanel = panel->gameObject();
-  GameObject* stored = UiWidgets::Button(WINDOW_STORED_LIVES_BUTTON, panel, {560, 110}, kPlainColor, "stored_lives",
+  GameObject* stored = UiWidgets::Button(WINDOW_STORED_LIVES_BUTTON, panel, {560, 110}, UiSkin::PLAIN, "stored_lives",
                                          "Stored lives", 48);
   stored->GetComponent<RectTransform>()->SetAnchoredPosition({0, -320});
   stored->AddComponent<UIShowPanelButton>()->panel = storedLives->gameObject();
@@ -233,7 +230,7 @@ RectTransform* LivesScreensSetup::BuildStoredLives(RectTransform* root) {
   controller->rowTemplate = ROW_TEMPLATE;
   controller->parent = rows->gameObject();
   controller->emptyText = empty->gameObject();
-  GameObject* close = UiWidgets::Button("CloseButton", panel, {560, 120}, kPlainColor, "close", "Close", 52);
+  GameObject* close = UiWidgets::Button("CloseButton", panel, {560, 120}, UiSkin::PLAIN, "close", "Close", 52);
   close->GetComponent<RectTransform>()->SetAnchoredPosition({0, -620});
   auto* closing = close->AddComponent<UIShowPanelButton>();
   closing->panel = panel->gameObject();

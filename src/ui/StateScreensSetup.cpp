@@ -37,6 +37,7 @@
 #include "ui/SettingsPanelSetup.h"
 #include "ui/UIGameModeButton.h"
 #include "ui/UIShowPanelButton.h"
+#include "ui/UiSkin.h"
 #include "ui/UiWidgets.h"
 
 namespace quorb {
@@ -54,17 +55,14 @@ const Color kMenuShade{0.02f, 0.03f, 0.08f, 0.45f};
 const Color kEndShade{0.02f, 0.03f, 0.06f, 0.78f};
 const Color kSmallPanelShade{0.02f, 0.03f, 0.06f, 0.95f};  // the small panels hide the menu under them
 const Color kCoverColor{0.03f, 0.04f, 0.08f, 1};
-const Color kPlayColor{0.22f, 0.62f, 0.42f, 1};
 const Color kModeColor{0.30f, 0.40f, 0.66f, 1};
-const Color kPlainColor{0.26f, 0.30f, 0.40f, 0.95f};
-const Color kTitleColor{1.0f, 0.86f, 0.45f, 1};
 const Color kClear{0, 0, 0, 0};
 const Vec2 kTextSize{1000, 120};
 const Vec2 kTitleSize{1000, 200};
 
 platform::Text* Title(RectTransform* parent, float y, const char* key, const char* text, float size = S::TITLE_FONT_SIZE) {
   platform::Text* t = UiWidgets::Caption("Title", parent, kTitleSize, {0, y}, key, text, size);
-  t->color = kTitleColor;
+  t->color = UiSkin::TITLE;
   return t;
 }
 
@@ -84,7 +82,7 @@ void ShowIn(GameObject* holder, GameObject* screen, std::initializer_list<GameSt
 }
 
 GameObject* MenuButton(RectTransform* parent, float y) {
-  GameObject* menu = Place(UiWidgets::StateButton(S::MENU_BUTTON, parent, S::BUTTON_SIZE, kPlainColor, "menu", "Menu",
+  GameObject* menu = Place(UiWidgets::StateButton(S::MENU_BUTTON, parent, S::BUTTON_SIZE, UiSkin::PLAIN, "menu", "Menu",
                                                   S::BUTTON_FONT_SIZE, GameState::Menu),
                            y);
   // Leaving for the menu also takes the level out, so the play field starts afresh.
@@ -95,7 +93,7 @@ GameObject* MenuButton(RectTransform* parent, float y) {
 RectTransform* BuildOutOfLifes(RectTransform* root, RectTransform* storedLives) {
   RectTransform* panel = UiWidgets::Panel(S::OUT_OF_LIFES_PANEL, root, kSmallPanelShade);
   LivesScreensSetup::BuildMoreLives(panel, storedLives);
-  auto* close = Place(UiWidgets::Button("OkButton", panel, S::BUTTON_SIZE, kPlainColor, "ok", "OK", S::BUTTON_FONT_SIZE),
+  auto* close = Place(UiWidgets::Button("OkButton", panel, S::BUTTON_SIZE, UiSkin::PLAIN, "ok", "OK", S::BUTTON_FONT_SIZE),
                       -480)
                     ->AddComponent<UIShowPanelButton>();
   close->panel = panel->gameObject();
@@ -111,7 +109,7 @@ void BuildMainMenu(RectTransform* root, GameObject* holder, GameObject* outOfLif
   Title(menu, 600, "", "Quorb", 150);
   platform::Text* level = UiWidgets::Caption("LevelNumber", menu, kTextSize, {0, 460}, "level_number", "Level 1", 68);
   level->gameObject()->AddComponent<LevelNumberText>();
-  GameObject* play = Place(UiWidgets::Button(S::PLAY_BUTTON, menu, S::WIDE_BUTTON_SIZE, kPlayColor, "play", "Play", 72), 335);
+  GameObject* play = Place(UiWidgets::Button(S::PLAY_BUTTON, menu, S::WIDE_BUTTON_SIZE, UiSkin::PRIMARY, "play", "Play", 72), 335);
   play->AddComponent<UIStartButton>()->outOfLifesScreen = outOfLifes;
   UiWidgets::Caption("GameModeCaption", menu, kTextSize, {0, 235}, "game_mode", "Game mode", 40);
   GameObject* mode = Place(UiWidgets::Button(S::MODE_BUTTON, menu, S::BUTTON_SIZE, kModeColor, "mode_neworder",
@@ -121,17 +119,17 @@ void BuildMainMenu(RectTransform* root, GameObject* holder, GameObject* outOfLif
   mode->AddComponent<UIButtonShowGameModeSelectScreen>();
   GameModeScreenSetup::StyleByMode(mode, menu, 55);
   GameObject* settingsButton = Place(
-      UiWidgets::Button(S::SETTINGS_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "settings", "Settings", S::BUTTON_FONT_SIZE),
+      UiWidgets::Button(S::SETTINGS_BUTTON, menu, S::BUTTON_SIZE, UiSkin::PLAIN, "settings", "Settings", S::BUTTON_FONT_SIZE),
       -65);
   settingsButton->AddComponent<UIShowPanelButton>()->panel = settings;
-  Place(UiWidgets::Button(S::QUIT_BUTTON, menu, S::BUTTON_SIZE, kPlainColor, "quit", "Quit", S::BUTTON_FONT_SIZE), -190)
+  Place(UiWidgets::Button(S::QUIT_BUTTON, menu, S::BUTTON_SIZE, UiSkin::PLAIN, "quit", "Quit", S::BUTTON_FONT_SIZE), -190)
       ->AddComponent<GameShell>();
   ShowIn(holder, menu->gameObject(), {GameState::Menu});
 }
 
 void BuildLevelEnd(RectTransform* root, GameObject* holder, GameObject* outOfLifes) {
   RectTransform* won = LevelEndPopupsSetup::BuildComplete(S::LEVEL_COMPLETE_PANEL, root);
-  GameObject* next = UiWidgets::Button(S::NEXT_LEVEL_BUTTON, won, S::WIDE_BUTTON_SIZE, kPlayColor, "next_level",
+  GameObject* next = UiWidgets::Button(S::NEXT_LEVEL_BUTTON, won, S::WIDE_BUTTON_SIZE, UiSkin::PRIMARY, "next_level",
                                        "Next level", 64);
   next->AddComponent<UINextLevelButton>();
   LevelEndPopupsSetup::AddCompleteButtons(won, next, MenuButton(won, 0));
@@ -144,7 +142,7 @@ void BuildLevelEnd(RectTransform* root, GameObject* holder, GameObject* outOfLif
   auto* lives = lost->gameObject()->AddComponent<LivesText>();
   lives->countText = UiWidgets::Caption("Lives", lost, kTextSize, {0, 100}, "", "", S::TEXT_FONT_SIZE);
   GameObject* again = Place(
-      UiWidgets::Button(S::TRY_AGAIN_BUTTON, lost, S::WIDE_BUTTON_SIZE, kPlayColor, "try_again", "Try again", 64), -120);
+      UiWidgets::Button(S::TRY_AGAIN_BUTTON, lost, S::WIDE_BUTTON_SIZE, UiSkin::PRIMARY, "try_again", "Try again", 64), -120);
   again->AddComponent<UIStartButton>()->outOfLifesScreen = outOfLifes;
   MenuButton(lost, -300);
   ShowIn(holder, lost->gameObject(), {GameState::GameOver});
@@ -203,7 +201,7 @@ void BuildLoading(platform::Scene& scene) {
   caption->SetSizeDelta(kTitleSize);
   caption->SetAnchoredPosition({0, 300});
   platform::Text* number = UiWidgets::Label(caption, "level_number", "Level 1", 120);
-  number->color = kTitleColor;
+  number->color = UiSkin::TITLE;
   number->gameObject()->AddComponent<LevelNumberText>();
   ShowIn(canvas->gameObject(), caption->gameObject(), {GameState::Loading});
 

@@ -30,7 +30,8 @@ class UiSkin {
   static constexpr platform::Color SECONDARY{0.32f, 0.44f, 0.78f, 1};  // mode, resume
   static constexpr platform::Color PLAIN{0.36f, 0.4f, 0.54f, 1};       // settings, menu, quit
   static constexpr platform::Color DANGER{0.82f, 0.3f, 0.26f, 1};      // give up, no
-  static constexpr platform::Color TITLE{1.0f, 0.86f, 0.45f, 1};       // titles and gold figures
+  static constexpr platform::Color TITLE{1.0f, 0.86f, 0.45f, 1};       // titles
+  static constexpr platform::Color GOLD{1.0f, 0.82f, 0.3f, 1};         // gold figures and prices
   static constexpr platform::Color DIM{0.02f, 0.03f, 0.07f, 0.72f};    // behind a popup
 
   // The icon of a bonus ("sprites/bonus_*.png"); the colour bomb's in its blue.

@@ -74,6 +74,21 @@ GameObject* UiWidgets::PreviousStateButton(const char* name, RectTransform* pare
   return o;
 }
 
+RectTransform* UiWidgets::Rect(const char* name, RectTransform* parent, platform::Vec2 size, platform::Vec2 position) {
+  RectTransform* rt = RectTransform::Create(name, parent);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(position);
+  return rt;
+}
+
+platform::Image* UiWidgets::Picture(RectTransform* rt, const char* sprite, platform::Color color, bool raycast) {
+  auto* image = rt->gameObject()->AddComponent<platform::Image>();
+  if (sprite) image->sprite = sprite;
+  image->color = color;
+  image->raycastTarget = raycast;
+  return image;
+}
+
 RectTransform* UiWidgets::Panel(const char* name, RectTransform* parent, platform::Color color) {
   RectTransform* rt = RectTransform::Create(name, parent);
   rt->gameObject()->SetActive(false);

@@ -12,6 +12,7 @@ namespace quorb {
 namespace platform {
 class Button;
 class GameObject;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace platform
@@ -45,6 +46,13 @@ class UiWidgets {
   static platform::GameObject* PreviousStateButton(const char* name, platform::RectTransform* parent,
                                                    platform::Vec2 size, platform::Color color, const char* key,
                                                    const char* text, float fontSize);
+  // A child of its own `size`, centred on `position` of its parent's centre.
+  static platform::RectTransform* Rect(const char* name, platform::RectTransform* parent, platform::Vec2 size,
+                                       platform::Vec2 position);
+  // A picture on `rt`: `sprite` (none: a plain fill) tinted `color`; it takes presses only when
+  // `raycast` says so.
+  static platform::Image* Picture(platform::RectTransform* rt, const char* sprite, platform::Color color,
+                                  bool raycast = false);
   // An inactive full-screen panel of one colour, which takes every press meant for what lies below.
   static platform::RectTransform* Panel(const char* name, platform::RectTransform* parent, platform::Color color);
   // A centred label at `place` that wraps within its width: the translation of `key` (empty:
