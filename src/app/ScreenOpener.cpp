@@ -26,11 +26,8 @@ namespace {
 constexpr float kPlayFirst = 1.5f;  // seconds of play before a level's screen opens
 
 GameObject* FindUnder(platform::Transform* under, std::string_view name) {
-  for (platform::Transform* child : under->Children()) {
-    if (child->gameObject()->name == name) return child->gameObject();
-    if (GameObject* o = FindUnder(child, name)) return o;
-  }
-  return nullptr;
+  platform::Transform* found = under->FindDescendant(name);
+  return found ? found->gameObject() : nullptr;
 }
 }  // namespace
 

@@ -154,22 +154,15 @@ void BuildLevelEnd(RectTransform* root, GameObject* holder, GameObject* outOfLif
 void RaisePicker(platform::Scene& scene, RectTransform* root) {
   GameObject* hud = scene.Find(LevelHudSetup::CANVAS_NAME);
   if (!hud) return;
-  std::vector<platform::Transform*> open{hud->transform()};
-  while (!open.empty()) {
-    platform::Transform* t = open.back();
-    open.pop_back();
-    if (t->gameObject()->name == BonusHudSetup::BONUS_PICKER) {
-      t->SetParent(root->transform(), false);
-      auto* place = t->gameObject()->AddComponent<BonusPickerPlacement>();
-      place->menuBottom = HomeChestsSetup::CARD_BOTTOM + HomeChestsSetup::CARD_SIZE.y + 16;
-      place->otherBottom = t->gameObject()->GetComponent<RectTransform>()->anchoredPosition().y;
-      // Its switch shows it from the next change of state on; the game starts in the menu.
-      if (GameManager::currGameState() == GameState::Menu) t->gameObject()->SetActive(true);
-      place->Place(GameManager::currGameState());
-      return;
-    }
-    for (platform::Transform* child : t->Children()) open.push_back(child);
-  }
+  platform::Transform* t = hud->transform()->FindDescendant(BonusHudSetup::BONUS_PICKER);
+  if (!t) return;
+  t->SetParent(root->transform(), false);
+  auto* place = t->gameObject()->AddComponent<BonusPickerPlacement>();
+  place->menuBottom = HomeChestsSetup::CARD_BOTTOM + HomeChestsSetup::CARD_SIZE.y + 16;
+  place->otherBottom = t->gameObject()->GetComponent<RectTransform>()->anchoredPosition().y;
+  // Its switch shows it from the next change of state on; the game starts in the menu.
+  if (GameManager::currGameState() == GameState::Menu) t->gameObject()->SetActive(true);
+  place->Place(GameManager::currGameState());
 }
 
 // While the chains run into their ends, a press anywhere finishes the heads' explosions at once.

@@ -51,11 +51,8 @@ using platform::GameObject;
 using S = GameState;
 
 GameObject* FindIn(platform::Transform* under, std::string_view name) {
-  for (platform::Transform* child : under->Children()) {
-    if (child->gameObject()->name == name) return child->gameObject();
-    if (GameObject* o = FindIn(child, name)) return o;
-  }
-  return nullptr;
+  platform::Transform* found = under->FindDescendant(name);
+  return found ? found->gameObject() : nullptr;
 }
 
 class GameFlowTest : public ::testing::Test {

@@ -58,11 +58,8 @@ using platform::Vec3;
 constexpr float kFrame = 1.0f / 60;
 
 GameObject* FindIn(platform::Transform* under, const std::string& name) {
-  for (platform::Transform* child : under->Children()) {
-    if (child->gameObject()->name == name) return child->gameObject();
-    if (GameObject* o = FindIn(child, name)) return o;
-  }
-  return nullptr;
+  platform::Transform* found = under->FindDescendant(name);
+  return found ? found->gameObject() : nullptr;
 }
 
 class BonusHudTest : public ::testing::Test {

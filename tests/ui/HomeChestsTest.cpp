@@ -46,11 +46,8 @@ using platform::GameObject;
 using H = HomeChestsSetup;
 
 GameObject* FindIn(platform::Transform* under, std::string_view name) {
-  for (platform::Transform* child : under->Children()) {
-    if (child->gameObject()->name == name) return child->gameObject();
-    if (GameObject* o = FindIn(child, name)) return o;
-  }
-  return nullptr;
+  platform::Transform* found = under->FindDescendant(name);
+  return found ? found->gameObject() : nullptr;
 }
 
 struct Saved {

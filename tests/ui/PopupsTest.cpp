@@ -69,11 +69,8 @@ using L = LevelEndPopupsSetup;
 constexpr float kFrame = 1.0f / 60;
 
 GameObject* FindIn(platform::Transform* under, std::string_view name) {
-  for (platform::Transform* child : under->Children()) {
-    if (child->gameObject()->name == name) return child->gameObject();
-    if (GameObject* o = FindIn(child, name)) return o;
-  }
-  return nullptr;
+  platform::Transform* found = under->FindDescendant(name);
+  return found ? found->gameObject() : nullptr;
 }
 
 // The analytics events the screens send.

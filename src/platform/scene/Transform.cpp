@@ -74,6 +74,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
 }
 
+Transform* Transform::FindDescendant(std::string_view name) const {
+  for (Transform* c : children) {
+    if (c->owner->name == name) return c;
+    if (Transform* hit = c->FindDescendant(name)) return hit;
+  }
+  return nullptr;
+}
+
 Transform* Transform::Find(std::string_view path) const {
   const Transform* at = this;
   while (!path.empty() && at) {

@@ -96,6 +96,8 @@ class Transform {
   const std::vector<Transform*>& Children() const { return children; }
   // A direct child by name, or a path of names separated by '/'.
   Transform* Find(std::string_view path) const;
+  // The first object of that name anywhere below this one, depth first; nullptr if none.
+  Transform* FindDescendant(std::string_view name) const;
   bool IsChildOf(const Transform* other) const;
   Transform* root();
   int GetSiblingIndex() const;

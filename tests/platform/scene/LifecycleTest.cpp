@@ -312,6 +312,21 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjects) {
   EXPECT_FALSE(engine.LoadScene("Nowhere"));
 }
 
+TEST_F(LifecycleTest, FindingByNameLooksDepthFirstBelowAndTheSceneSeesItsRootsToo) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* a = GameObject::Create("a");
+  GameObject* deep = GameObject::Create("target");
+  GameObject* later = GameObject::Create("target");
+  a->transform()->SetParent(root->transform());
+  deep->transform()->SetParent(a->transform());
+  later->transform()->SetParent(root->transform());
+  EXPECT_EQ(root->transform()->FindDescendant("target"), deep->transform()) << "depth first: a's child before root's";
+  EXPECT_EQ(root->transform()->FindDescendant("root"), nullptr) << "below only, never itself";
+  EXPECT_EQ(a->transform()->FindDescendant("missing"), nullptr);
+  EXPECT_EQ(engine.ActiveScene().Find("root"), root);
+  EXPECT_EQ(engine.ActiveScene().Find("target"), deep);
+}
+
 TEST_F(LifecycleTest, TimeScaleZeroStopsGameTimeAndFixedSteps) {
   struct Fixed : Component {
     int steps = 0;
