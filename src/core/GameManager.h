@@ -238,6 +238,12 @@ class GameManager : public platform::Component {
   // Stops the track's movement routine; a push it was making is finished at once.
   void StopMovement(Track& track);
   void HandleBallAtTrackEnd(Ball* ball);
+  // The push and the pull of a run through a placer of one kind (TrackPlacer::Visit).
+  template <typename Placer>
+  double PushRun(Track& track, std::vector<Ball*>& balls, float overrideSpeed, float overrideDistanceForvard,
+                 const Placer& placer);
+  template <typename Placer>
+  void PullRun(std::span<Ball* const> balls, double step, const Placer& placer);
   // Stops the slow-motion sound and reports the speed change as over.
   void EndSlowMotion();
   // Records the movement a routine starts on the track; returns the distance it is to cover.

@@ -23,6 +23,7 @@
 #include "platform/spline/TrackPlacer.h"
 #include "platform/spline/TrackSpline.h"
 #include "platform/spline/TubeMesh.h"
+#include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 
 namespace quorb {
@@ -120,42 +121,75 @@ void GameManager::CalculateSpeed(Track& track) {
 double GameManager::moveBalls(Track& track, std::vector<Ball*>& balls, float overrideSpeed,
                               float overrideDistanceForvard) {
   if (balls.empty()) return 0;
-  const float headSpeed = track.changedSpeed;
-  const float dt = Time::deltaTime();
-  const platform::TrackPlacer placer = PlacerOf(track);
+  // The pass is made once for each kind of track placement, so nothing of the track is looked
+  // up again for each ball.
+  return PlacerOf(track).Visit([&](const auto& placer) {
+    return PushRun(track, balls, overrideSpeed, overrideDistanceForvard, placer);
+  });
+}
+
+template <typename Placer>
+double GameManager::PushRun(Track& track, std::vector<Ball*>& balls, float overrideSpeed,
+                            float overrideDistanceForvard, const Placer& placerTaken) {
+  // A copy of its own, which no write through a pointer can reach: the pass keeps it in hand.
+  const Placer placer = placerTaken;
+  platform::Transform::StampBlock stamps(balls.size());
+  const double spacing = size;
   // A ball is at the end when its percent is 1, that is when its distance reaches the length
-  // (the balls of a chain stand on the chain's track).
-  const double end = placer.length();
-  double moved = 0;
-  double limit = 0;  // the place of the ball behind, plus a spacing
+  // (the balls of a chain stand on the chain's track). While a ball is being placed none is.
+  auto endOfPush = [&] {
+    const double end = placer.length();
+    return track.placingBall || !(end > 0) ? kUnbounded : end;
+  };
+  double end = endOfPush();
   collectedAtEnd.clear();
-  for (size_t k = balls.size(); k-- > 0;) {
-    Ball* ball = balls[k];
-    platform::PathCursor* cursor = ball->cursor();
-    // The distance set is the distance the cursor then holds: it is carried from ball to ball
-    // here rather than read back from each cursor just written.
-    double distance = cursor->distance();
-    if (k + 1 == balls.size()) {
-      float speed = headSpeed;
-      if (overrideSpeed > 0)
-        speed = overrideSpeed;
-      else if (balls.front()->position() < 0)
-        speed = calculatedSpeed() * kBehindStartSpeedFactor;
-      const double step = overrideDistanceForvard > 0 ? overrideDistanceForvard : speed * dt;
-      distance = ChainDistance(distance + step);
-      cursor->SetDistance(distance, placer);
-      moved = step;
-    } else if (distance < limit) {
-      distance = ChainDistance(limit);
-      cursor->SetDistance(distance, placer);
-    }
-    // The cursor places the ball at once on every change, a ball entering the track from
-    // behind its start included, so there is nothing more to rebuild here.
-    if (!track.placingBall && end > 0 && distance >= end) {
-      HandleBallAtTrackEnd(ball);
+
+  // The tail moves by the step; the distance set is the distance the cursor then holds, so it
+  // is carried from ball to ball here rather than read back from each cursor just written.
+  size_t k = balls.size() - 1;
+  float speed = track.changedSpeed;
+  if (overrideSpeed > 0)
+    speed = overrideSpeed;
+  else if (balls.front()->position() < 0)
+    speed = calculatedSpeed() * kBehindStartSpeedFactor;
+  const double moved = overrideDistanceForvard > 0 ? overrideDistanceForvard : speed * Time::deltaTime();
+  platform::PathCursor* cursor = balls[k]->cursor();
+  double distance = ChainDistance(cursor->distance() + moved);
+  cursor->SetDistance(distance, placer, stamps);
+  // Every ball ahead keeps at least one spacing from the ball behind it. The cursor places the
+  // ball at once on every change, a ball entering the track from behind its start included,
+  // so there is nothing more to rebuild here.
+  for (;;) {
+    if (distance >= end) [[unlikely]] {
+      HandleBallAtTrackEnd(balls[k]);
       distance = cursor->distance();  // a change of state may have moved it
+      end = endOfPush();
     }
-    limit = distance + size;
+    if (k == 0) break;
+    // The balls that take the quick way call nothing, so this stretch keeps every value of the
+    // pass in hand; it stops at the end, or before a ball that needs the ordinary way.
+    Ball* const* run = balls.data();
+    while (k > 0 && distance < end) {
+      platform::PathCursor* next = run[k - 1]->cursor();
+      if (!next->HoldsDistanceOn(placer)) break;
+      const double limit = distance + spacing;
+      double d = next->heldDistance();
+      if (d < limit) {
+        d = ChainDistance(limit);
+        if (!next->TrySetDistance(d, placer, stamps)) break;
+      }
+      --k;
+      cursor = next;
+      distance = d;
+    }
+    if (k == 0 || distance >= end) continue;
+    const double limit = distance + spacing;
+    cursor = balls[--k]->cursor();
+    distance = cursor->distance();
+    if (distance < limit) {
+      distance = ChainDistance(limit);
+      cursor->SetDistance(distance, placer, stamps);
+    }
   }
   if (!collectedAtEnd.empty()) {
     std::erase_if(balls, [this](Ball* b) {
@@ -170,18 +204,42 @@ double GameManager::moveBalls(Track& track, std::vector<Ball*>& balls, float ove
 // Nothing reaches the end backwards, so the end is not looked at.
 double GameManager::moveBallsBackward(Track& track, std::span<Ball* const> balls, float overrideSpeed) {
   if (balls.empty()) return 0;
-  const float dt = Time::deltaTime();
-  const double step = dt * (overrideSpeed > 0 ? overrideSpeed : track.changedSpeed);
-  const platform::TrackPlacer placer = PlacerOf(track);
-  platform::PathCursor* head = balls.front()->cursor();
-  head->SetDistance(ChainDistance(head->distance() - step), placer);
-  double limit = head->distance() - size;
-  for (size_t i = 1; i < balls.size(); ++i) {
-    platform::PathCursor* cursor = balls[i]->cursor();
-    if (cursor->distance() > limit) cursor->SetDistance(ChainDistance(limit), placer);
-    limit = cursor->distance() - size;
-  }
+  const double step = Time::deltaTime() * (overrideSpeed > 0 ? overrideSpeed : track.changedSpeed);
+  PlacerOf(track).Visit([&](const auto& placer) { PullRun(balls, step, placer); });
   return step;
+}
+
+template <typename Placer>
+void GameManager::PullRun(std::span<Ball* const> balls, double step, const Placer& placerTaken) {
+  const Placer placer = placerTaken;  // in hand, as for the push
+  platform::Transform::StampBlock stamps(balls.size());
+  const double spacing = size;
+  platform::PathCursor* head = balls.front()->cursor();
+  double distance = ChainDistance(head->distance() - step);
+  head->SetDistance(distance, placer, stamps);
+  for (size_t i = 1; i < balls.size();) {
+    // The quick way first, as for the push.
+    while (i < balls.size()) {
+      platform::PathCursor* next = balls[i]->cursor();
+      if (!next->HoldsDistanceOn(placer)) break;
+      const double limit = distance - spacing;
+      double d = next->heldDistance();
+      if (d > limit) {
+        d = ChainDistance(limit);
+        if (!next->TrySetDistance(d, placer, stamps)) break;
+      }
+      ++i;
+      distance = d;
+    }
+    if (i == balls.size()) break;
+    const double limit = distance - spacing;
+    platform::PathCursor* cursor = balls[i++]->cursor();
+    distance = cursor->distance();
+    if (distance > limit) {
+      distance = ChainDistance(limit);
+      cursor->SetDistance(distance, placer, stamps);
+    }
+  }
 }
 
 void GameManager::HandleBallAtTrackEnd(Ball* ball) {

@@ -71,6 +71,43 @@ class Transform {
     Touch();
   }
 
+  // Stamps for a pass that writes many poses in a row (a chain of balls), taken from the shared
+  // counter in one go: the pass then does not wait on that counter for every write. Stamps not
+  // used are skipped, and a pass that writes more than it took goes on to the shared counter,
+  // so no stamp is ever given twice.
+  class StampBlock {
+   public:
+    explicit StampBlock(std::uint64_t count) : next(stampCounter + 1), end(next + count) { stampCounter += count; }
+    std::uint64_t Take() { return next != end ? next++ : ++stampCounter; }
+    bool empty() const { return next == end; }
+
+   private:
+    friend class Transform;
+    std::uint64_t next, end;
+  };
+  // SetPositionAndRotation with a stamp of the pass's block.
+  void SetPositionAndRotation(Vec3 p, Quat r, StampBlock& stamps) {
+    if (parentTransform) {
+      SetPosition(p);
+      SetRotation(r);
+      return;
+    }
+    localPos = p;
+    localRot = r;
+    stamp = stamps.Take();
+    if (!changeListener.IsNull()) TellListener();
+  }
+  // The same when it needs nothing but the write itself: a top-level object whose pose nobody
+  // listens to, with a stamp left in the block. Then true; otherwise false, and nothing is
+  // written. A pass can then write most poses without a call, and the others the ordinary way.
+  [[gnu::always_inline]] bool TrySetPositionAndRotation(Vec3 p, Quat r, StampBlock& stamps) {
+    if (parentTransform || !changeListener.IsNull() || stamps.empty()) return false;
+    localPos = p;
+    localRot = r;
+    stamp = stamps.next++;
+    return true;
+  }
+
   Vec3 forward() const { return rotation() * Vec3::Forward(); }
   Vec3 up() const { return rotation() * Vec3::Up(); }
   Vec3 right() const { return rotation() * Vec3::Right(); }
@@ -119,13 +156,14 @@ class Transform {
   static inline std::uint64_t stampCounter = 0;
 
   GameObject* owner;
+  // What a pose write touches comes first, side by side.
   Transform* parentTransform = nullptr;
-  std::vector<Transform*> children;
   Vec3 localPos{};
   Quat localRot{};
-  Vec3 localScl{1, 1, 1};
   std::uint64_t stamp = ++stampCounter;
   ObjectId changeListener;
+  Vec3 localScl{1, 1, 1};
+  std::vector<Transform*> children;
 };
 
 }  // namespace quorb::platform

@@ -20,19 +20,8 @@ void PathCursor::SetDistance(double d) {
 }
 
 void PathCursor::SetDistance(double d, const TrackPlacer& placer) {
-  // The placer's track is alive, so an equal id is the same track.
-  if (cursorMode != Mode::Distance || placer.trackId() != trackId()) {
-    SetDistance(d);
-    return;
-  }
-  value = d;
-  holdsPercent = false;
-  placed = false;
-  if (!placer.track()) return;
-  Vec3 position;
-  Quat rotation;
-  placer.Place(d, position, rotation);
-  gameObject()->transform()->SetPositionAndRotation(position, rotation);
+  Transform::StampBlock stamp(1);
+  SetDistance(d, placer, stamp);
 }
 
 const SplineSample& PathCursor::result() const {

@@ -1,6 +1,9 @@
 #pragma once
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/spline/SplineSample.h"
 #include "platform/spline/SplineUser.h"
+#include "platform/spline/TrackPlacer.h"
 
 namespace quorb::platform {
 
@@ -24,6 +27,48 @@ class PathCursor : public SplineUser {
   // (see TrackPlacer): the place comes from the track's placement table. A cursor in percent
   // mode, or bound to another track, is set as by SetDistance(distance).
   void SetDistance(double distance, const TrackPlacer& placer);
+  // The same within a pass that places many cursors (a chain of balls): the pass takes one
+  // placer (a TrackPlacer, or one of its kinds from TrackPlacer::Visit) and one block of pose
+  // stamps for all of them.
+  template <typename Placer>
+  [[gnu::always_inline]] void SetDistance(double distance, const Placer& placer, Transform::StampBlock& stamps) {
+    // The placer's track is alive, so an equal id is the same track.
+    if (cursorMode != Mode::Distance || placer.trackId() != trackId()) {
+      SetDistance(distance);
+      return;
+    }
+    value = distance;
+    holdsPercent = false;
+    placed = false;
+    if (!placer.track()) return;
+    Vec3 position;
+    Quat rotation;
+    placer.Place(distance, position, rotation);
+    gameObject()->transform()->SetPositionAndRotation(position, rotation, stamps);
+  }
+  // For a pass that places most cursors without a call (so that it keeps its values in hand):
+  // a cursor in distance mode on the placer's track holds its distance as it stands, readable
+  // with heldDistance(); TrySetDistance places it through the pass's placer and stamps when its
+  // object's pose takes a plain write (TrySetPositionAndRotation) and says whether it did (if
+  // not, nothing changed and SetDistance above does it).
+  template <typename Placer>
+  bool HoldsDistanceOn(const Placer& placer) const {
+    // The placer's track is alive, so an equal id is the same track.
+    return cursorMode == Mode::Distance && placer.trackId() == trackId();
+  }
+  double heldDistance() const { return value; }
+  template <typename Placer>
+  [[gnu::always_inline]] bool TrySetDistance(double distance, const Placer& placer, Transform::StampBlock& stamps) {
+    if (!placer.track()) return false;
+    Vec3 position;
+    Quat rotation;
+    placer.Place(distance, position, rotation);
+    if (!gameObject()->transform()->TrySetPositionAndRotation(position, rotation, stamps)) return false;
+    value = distance;
+    holdsPercent = false;
+    placed = false;
+    return true;
+  }
   void SetPercent(double percent);
   // Distance mode: the distance as given. Percent mode: the percent's distance along the track.
   double distance() const { return holdsPercent ? DistanceOfPercent() : value; }
@@ -40,12 +85,13 @@ class PathCursor : public SplineUser {
   void Settle(const TrackSpline* t);
   double DistanceOfPercent() const;
 
+  // What a pass over a chain reads and writes comes first, side by side.
   Mode cursorMode = Mode::Distance;
-  double value = 0;           // a distance, or a percent when holdsPercent
   bool holdsPercent = false;  // matches the mode whenever a track is bound
-  mutable SplineSample place;
   // `place` was taken from the held value on the bound track: its percent is the cursor's.
   mutable bool placed = false;
+  double value = 0;           // a distance, or a percent when holdsPercent
+  mutable SplineSample place;
   // The rotation last made and the directions it was made from.
   Vec3 rotatedTangent = SplineSample{}.tangent;
   Vec3 rotatedUp = SplineSample{}.up;

@@ -67,6 +67,7 @@ void PlacementTable::Clear() {
   rotationStepShare = 1;
   worstPosition = 0;
   worstRotation = 0;
+  nearest = false;
 }
 
 void PlacementTable::Build(const SplineCurve& curve) {
@@ -98,6 +99,7 @@ void PlacementTable::Build(const SplineCurve& curve) {
     return;
   }
 
+  if (FillNearestRotations(frames)) return;
   // The blend of two rotations is made unit by one Newton step, which holds while they turn by
   // little; from there the steps halve until the check passes.
   std::vector<Quat> middles(positions.size() - 1);
@@ -129,6 +131,21 @@ bool PlacementTable::FillPositions(std::span<const SplineCurve::Frame> frames) {
     within = within && miss <= kPositionTolerance + reach * kFloatSteps;
   }
   return within;
+}
+
+bool PlacementTable::FillNearestRotations(std::span<const SplineCurve::Frame> frames) {
+  const size_t intervals = positions.size() - 1;
+  rotations.resize(intervals + 1);
+  for (size_t i = 0; i <= intervals; ++i) rotations[i] = RotationOf(frames[2 * i]);
+  // Half-way along a step, where either neighbour may be the nearest, is the furthest from both.
+  worstRotation = 0;
+  for (size_t i = 0; i < intervals; ++i) {
+    const Quat middle = RotationOf(frames[2 * i + 1]);
+    worstRotation = std::max({worstRotation, AngleBetweenDegrees(rotations[i], middle),
+                              AngleBetweenDegrees(rotations[i + 1], middle)});
+  }
+  nearest = worstRotation <= kRotationToleranceDegrees * kRotationCheckShare;
+  return nearest;
 }
 
 bool PlacementTable::FillRotations(std::span<const SplineCurve::Frame> frames, std::span<const Quat> middles, int shift) {

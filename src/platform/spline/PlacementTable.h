@@ -3,9 +3,12 @@
 // interpolation between two entries instead of a walk through the arc-length table, a Newton
 // step and a cubic. Built once per shape of the curve.
 //
-// Positions and rotations have tables of their own: a chord strays from a bend much faster than
-// a blend of two rotations strays from the turn between them, so the rotations take far longer
-// steps, and a pass over many places (a chain of balls) reads little memory.
+// Positions and rotations have tables of their own. Where the curve bends gently enough, a
+// rotation is the entry nearest to the place, one per position step: nothing is blended or
+// normalised for it. Where it turns too fast for that, the rotation is blended from a table of
+// its own with longer steps (a chord strays from a bend much faster than a blend of two
+// rotations strays from the turn between them).
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -37,6 +40,9 @@ class PlacementTable {
   void Clear();
 
   bool usable() const { return !positions.empty(); }
+  // The rotations stand at the positions' steps and the nearest is taken (see above); false
+  // where the curve turns too fast for that and two are blended.
+  bool nearestRotations() const { return nearest; }
   double length() const { return curveLength; }
   int positionCount() const { return static_cast<int>(positions.size()); }
   int rotationCount() const { return static_cast<int>(rotations.size()); }
@@ -44,35 +50,68 @@ class PlacementTable {
   float worstPositionError() const { return worstPosition; }
   float worstRotationErrorDegrees() const { return worstRotation; }
 
-  // The place `distance` along the curve (clamped to it), in the curve's local space: position,
-  // and rotation forward along the tangent with the curve's up. Only on a usable table.
-  [[gnu::always_inline]] void At(double distance, Vec3& position, Quat& rotation) const {
-    const double x = distance * stepsPerUnit;
-    size_t i;
-    float f;
-    if (!(x > 0)) {  // NaN too
-      i = 0;
-      f = 0;
-    } else if (x >= lastInterval) {
-      i = positions.size() - 2;
-      f = 1;
-    } else {
-      i = static_cast<size_t>(x);
-      f = static_cast<float>(x - static_cast<double>(i));
+  // The table's storage and steps in hand, for a pass that reads many places: nothing of it is
+  // looked up again for each place. Valid until the table is built again or goes.
+  struct Reader {
+    const Vec3* positions = nullptr;
+    const Quat* rotations = nullptr;
+    double stepsPerUnit = 0;
+    double lastInterval = 0;
+    std::size_t lastStart = 0;  // the first entry of the last position step
+    int rotationShift = 0;
+    std::size_t rotationMask = 0;
+    float rotationStepShare = 1;
+
+    // The place `distance` along the curve (clamped to it), in the curve's local space:
+    // position, and rotation forward along the tangent with the curve's up.
+    // `Nearest` says which kind of rotations the table holds (nearestRotations()).
+    template <bool Nearest>
+    [[gnu::always_inline]] void At(double distance, Vec3& position, Quat& rotation) const {
+      const double x = distance * stepsPerUnit;
+      std::size_t i;
+      float f;
+      if (!(x > 0)) {  // NaN too
+        i = 0;
+        f = 0;
+      } else if (x >= lastInterval) {
+        i = lastStart;
+        f = 1;
+      } else {
+        // Below lastInterval, which is far below 2^63: the signed conversion is exact and the
+        // cheaper one.
+        i = static_cast<std::size_t>(static_cast<std::int64_t>(x));
+        f = static_cast<float>(x - static_cast<double>(static_cast<std::int64_t>(i)));
+      }
+      const Vec3& a = positions[i];
+      const Vec3& b = positions[i + 1];
+      position = a + (b - a) * f;
+      if constexpr (Nearest) {
+        rotation = rotations[f < 0.5f ? i : i + 1];
+        return;
+      }
+      // A rotation step is a whole number of position steps.
+      const std::size_t j = i >> rotationShift;
+      const float g = (static_cast<float>(static_cast<std::int64_t>(i & rotationMask)) + f) * rotationStepShare;
+      const Quat& p = rotations[j];
+      const Quat& q = rotations[j + 1];
+      const Quat blend{p.x + (q.x - p.x) * g, p.y + (q.y - p.y) * g, p.z + (q.z - p.z) * g, p.w + (q.w - p.w) * g};
+      // Neighbouring entries turn by a few degrees at most, so the blend is within a hair of
+      // unit length: one Newton step on 1/|q| makes it unit without a root.
+      const float c = 1.5f - 0.5f * Quat::Dot(blend, blend);
+      rotation = {blend.x * c, blend.y * c, blend.z * c, blend.w * c};
     }
-    const Vec3& a = positions[i];
-    const Vec3& b = positions[i + 1];
-    position = a + (b - a) * f;
-    // A rotation step is a whole number of position steps.
-    const size_t j = i >> rotationShift;
-    const float g = (static_cast<float>(i & rotationMask) + f) * rotationStepShare;
-    const Quat& p = rotations[j];
-    const Quat& q = rotations[j + 1];
-    const Quat blend{p.x + (q.x - p.x) * g, p.y + (q.y - p.y) * g, p.z + (q.z - p.z) * g, p.w + (q.w - p.w) * g};
-    // Neighbouring entries turn by a few degrees at most, so the blend is within a hair of
-    // unit length: one Newton step on 1/|q| makes it unit without a root.
-    const float c = 1.5f - 0.5f * Quat::Dot(blend, blend);
-    rotation = {blend.x * c, blend.y * c, blend.z * c, blend.w * c};
+  };
+  // Only on a usable table.
+  Reader reader() const {
+    return {positions.data(), rotations.data(), stepsPerUnit, lastInterval, positions.size() - 2,
+            rotationShift,    rotationMask,     rotationStepShare};
+  }
+  // The place `distance` along the curve, as Reader::At. Only on a usable table.
+  void At(double distance, Vec3& position, Quat& rotation) const {
+    if (nearest)
+      reader().At<true>(distance, position, rotation);
+    else
+      reader().At<false>(distance, position, rotation);
   }
 
  private:
@@ -82,6 +121,8 @@ class PlacementTable {
   // Rotations at every 2^shift-th position step; `middles` are the rotations half-way along
   // each position step.
   bool FillRotations(std::span<const SplineCurve::Frame> frames, std::span<const Quat> middles, int shift);
+  // Rotations at every position step, the nearest taken; false if it strays too far.
+  bool FillNearestRotations(std::span<const SplineCurve::Frame> frames);
 
   std::vector<Vec3> positions;
   std::vector<Quat> rotations;
@@ -93,6 +134,7 @@ class PlacementTable {
   float rotationStepShare = 1;  // of a rotation step, per position step
   float worstPosition = 0;
   float worstRotation = 0;
+  bool nearest = false;
 };
 
 }  // namespace quorb::platform

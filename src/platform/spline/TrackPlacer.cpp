@@ -4,8 +4,8 @@
 
 namespace quorb::platform {
 
-void TrackPlacer::PlaceExactly(double distance, Vec3& position, Quat& rotation) const {
-  const SplineSample s = spline->EvaluateAtDistance(distance);
+void TrackPlacer::PlaceExactly(const TrackSpline& spline, double distance, Vec3& position, Quat& rotation) {
+  const SplineSample s = spline.EvaluateAtDistance(distance);
   position = s.position;
   rotation = s.rotation();
 }
