@@ -169,7 +169,8 @@ double GameManager::PushRun(Track& track, std::vector<Ball*>& balls, float overr
     // The balls that take the quick way call nothing, so this stretch keeps every value of the
     // pass in hand; it stops at the end, or before a ball that needs the ordinary way.
     Ball* const* run = balls.data();
-    while (k > 0 && distance < end) {
+    bool stretched = false;
+    while (k > 0) {
       platform::PathCursor* next = run[k - 1]->cursor();
       if (!next->HoldsDistanceOn(placer)) break;
       const double limit = distance + spacing;
@@ -181,8 +182,12 @@ double GameManager::PushRun(Track& track, std::vector<Ball*>& balls, float overr
       --k;
       cursor = next;
       distance = d;
+      stretched = true;
+      if (distance >= end) break;
     }
-    if (k == 0 || distance >= end) continue;
+    // The last ball the stretch took is looked at above; a ball it could not take goes the
+    // ordinary way.
+    if (stretched) continue;
     const double limit = distance + spacing;
     cursor = balls[--k]->cursor();
     distance = cursor->distance();

@@ -52,6 +52,47 @@ TEST_F(GameManagerMovementTest, BackwardMovesOnlyTheHeadUntilItClosesUpOnTheNext
   EXPECT_NEAR(run[1]->position(), 15 - s.size(), 1e-4) << "closed up, both move";
 }
 
+// A ball whose object hangs under another, or whose pose someone listens to, cannot take the
+// plain write the rest of the chain takes; the push and the pull place it the ordinary way,
+// in its turn, and the chain keeps its spacing through it.
+TEST_F(GameManagerMovementTest, BallsThatNeedMoreThanAPlainWriteKeepTheirPlaceInTheChain) {
+  struct Listener : platform::Component {
+    int heard = 0;
+    void OnTransformChanged(platform::Transform&) override { ++heard; }
+  };
+  FrozenField();
+  s.PlaceChain(0, {BallColor::Red, BallColor::Green, BallColor::Blue, BallColor::Yellow, BallColor::Red, BallColor::Green},
+               20);
+  std::vector<Ball*> run = s.chain(0);
+  platform::GameObject* holder = platform::GameObject::Create("holder");
+  holder->transform()->SetPosition({0, 0, 3});
+  holder->transform()->SetEulerAngles({0, 30, 0});
+  run[1]->transform()->SetParent(holder->transform());
+  auto* listener = platform::GameObject::Create("listener")->AddComponent<Listener>();
+  run[4]->transform()->SetChangeListener(listener);
+  platform::Time::SetTimeScale(1);
+  s.RunFrames(1);  // a frame for deltaTime
+  const platform::TrackSpline* track = s.track(0).computer();
+  int heard = 0;
+  for (const bool backward : {false, true}) {
+    SCOPED_TRACE(backward ? "pulled" : "pushed");
+    const double head = run[0]->position();
+    if (backward)
+      gm().moveBallsBackward(s.track(0), run, 60);
+    else
+      gm().moveBalls(s.track(0), run, 60, 0);
+    EXPECT_NEAR(run[0]->position(), head + (backward ? -1 : 1), 1e-4) << "a step of one unit";
+    for (size_t i = 0; i < run.size(); ++i) {
+      if (i > 0) EXPECT_NEAR(run[i - 1]->position() - run[i]->position(), s.size(), 1e-4) << i;
+      const platform::Vec3 at = track->EvaluateAtDistance(run[i]->position()).position;
+      EXPECT_LT((run[i]->transform()->position() - at).Magnitude(), 2e-4f) << i;
+    }
+    EXPECT_EQ(listener->heard, ++heard) << "the listened ball is written once, and heard";
+  }
+  run[1]->transform()->SetParent(nullptr);
+  run[4]->transform()->SetChangeListener(nullptr);
+}
+
 TEST_F(GameManagerMovementTest, FastStartAndRefillDependOnLevelTracksAndCounts) {
   struct Case {
     const char* name;

@@ -101,7 +101,8 @@ class Transform {
   // listens to, with a stamp left in the block. Then true; otherwise false, and nothing is
   // written. A pass can then write most poses without a call, and the others the ordinary way.
   [[gnu::always_inline]] bool TrySetPositionAndRotation(Vec3 p, Quat r, StampBlock& stamps) {
-    if (parentTransform || !changeListener.IsNull() || stamps.empty()) return false;
+    // Neither a parent nor a listener, tested in one go.
+    if ((reinterpret_cast<std::uintptr_t>(parentTransform) | changeListener.index) != 0 || stamps.empty()) return false;
     localPos = p;
     localRot = r;
     stamp = stamps.next++;

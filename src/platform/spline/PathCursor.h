@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <cstring>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/spline/SplineSample.h"
@@ -40,7 +43,7 @@ class PathCursor : public SplineUser {
     value = distance;
     holdsPercent = false;
     placed = false;
-    if (!placer.track()) return;
+    if (!placer.places()) return;
     Vec3 position;
     Quat rotation;
     placer.Place(distance, position, rotation);
@@ -53,13 +56,17 @@ class PathCursor : public SplineUser {
   // not, nothing changed and SetDistance above does it).
   template <typename Placer>
   bool HoldsDistanceOn(const Placer& placer) const {
-    // The placer's track is alive, so an equal id is the same track.
-    return cursorMode == Mode::Distance && placer.trackId() == trackId();
+    // The placer's track is alive, so an equal id is the same track. Compared as one word.
+    std::uint64_t a, b;
+    const ObjectId mine = trackId(), theirs = placer.trackId();
+    std::memcpy(&a, &mine, sizeof a);
+    std::memcpy(&b, &theirs, sizeof b);
+    return cursorMode == Mode::Distance && a == b;
   }
   double heldDistance() const { return value; }
   template <typename Placer>
   [[gnu::always_inline]] bool TrySetDistance(double distance, const Placer& placer, Transform::StampBlock& stamps) {
-    if (!placer.track()) return false;
+    if (!placer.places()) return false;
     Vec3 position;
     Quat rotation;
     placer.Place(distance, position, rotation);

@@ -24,6 +24,8 @@ class TrackPlacer {
   ObjectId trackId() const { return splineId; }
   // World length of the track (0 for no track).
   double length() const { return trackLength; }
+  // Whether Place places anything (a placer of a track); the kinds below know it as they are made.
+  bool places() const { return spline != nullptr; }
 
   // The world place `distance` along the track (clamped to it): position, and rotation forward
   // along the track with its up as EvaluateAtDistance's.
@@ -65,6 +67,7 @@ class TrackPlacer {
   template <bool Nearest>
   struct Moving : Base {
     Moving(const TrackPlacer& p, PlacementTable::Reader r, Vec3 o) : Base(p), table(r), offset(o) {}
+    static constexpr bool places() { return true; }
     [[gnu::always_inline]] void Place(double distance, Vec3& position, Quat& rotation) const {
       table.template At<Nearest>(distance, position, rotation);
       position += offset;
@@ -77,6 +80,7 @@ class TrackPlacer {
   struct Turning : Base {
     Turning(const TrackPlacer& p, PlacementTable::Reader r, Vec3 o, Vec3 x, Vec3 y, Vec3 z, Quat t)
         : Base(p), table(r), offset(o), axisX(x), axisY(y), axisZ(z), turn(t) {}
+    static constexpr bool places() { return true; }
     [[gnu::always_inline]] void Place(double distance, Vec3& position, Quat& rotation) const {
       Vec3 local;
       Quat localRotation;
@@ -91,11 +95,13 @@ class TrackPlacer {
   // Evaluated one place at a time.
   struct Exact : Base {
     explicit Exact(const TrackPlacer& p) : Base(p) {}
+    static constexpr bool places() { return true; }
     void Place(double distance, Vec3& position, Quat& rotation) const { PlaceExactly(*spline, distance, position, rotation); }
   };
   // No track: nothing is placed.
   struct Nowhere : Base {
     explicit Nowhere(const TrackPlacer& p) : Base(p) {}
+    static constexpr bool places() { return false; }
     void Place(double, Vec3&, Quat&) const {}
   };
 
