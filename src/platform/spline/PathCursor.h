@@ -61,7 +61,7 @@ class PathCursor : public SplineUser {
     const ObjectId mine = trackId(), theirs = placer.trackId();
     std::memcpy(&a, &mine, sizeof a);
     std::memcpy(&b, &theirs, sizeof b);
-    return cursorMode == Mode::Distance && a == b;
+    return cursorMode == Mode::Distance && !holdsPercent && a == b;
   }
   double heldDistance() const { return value; }
   template <typename Placer>
