@@ -83,7 +83,9 @@ TEST_F(GameManagerMovementTest, BallsThatNeedMoreThanAPlainWriteKeepTheirPlaceIn
       gm().moveBalls(s.track(0), run, 60, 0);
     EXPECT_NEAR(run[0]->position(), head + (backward ? -1 : 1), 1e-4) << "a step of one unit";
     for (size_t i = 0; i < run.size(); ++i) {
-      if (i > 0) EXPECT_NEAR(run[i - 1]->position() - run[i]->position(), s.size(), 1e-4) << i;
+      if (i > 0) {
+        EXPECT_NEAR(run[i - 1]->position() - run[i]->position(), s.size(), 1e-4) << i;
+      }
       const platform::Vec3 at = track->EvaluateAtDistance(run[i]->position()).position;
       EXPECT_LT((run[i]->transform()->position() - at).Magnitude(), 2e-4f) << i;
     }
