@@ -75,6 +75,11 @@ struct Touch {
   bool trigger;
 };
 
+// Where a body may be during a step, with room to spare.
+struct Box {
+  btVector3 lo, hi;
+};
+
 struct PairState {
   std::uint64_t key;
   ObjectId a, b;
@@ -169,6 +174,7 @@ struct PhysicsSystem::World {
     pending.reserve(256);
     loose.reserve(1024);
     bodies.reserve(256);
+    boxes.reserve(256);
     colliderScratch.reserve(16);
     componentScratch.reserve(32);
     receivers.reserve(32);
@@ -183,6 +189,7 @@ struct PhysicsSystem::World {
 
   std::vector<Collider*> loose;    // body-less colliders in the world
   std::vector<Rigidbody*> bodies;  // bodies in the world
+  std::vector<Box> boxes;          // theirs in this step, in the same order
   std::vector<Touch> touching;     // this step's touching pairs, sorted by key
   std::vector<Touch> begins, stays;
   std::vector<PairState> previous, nextPrevious;  // sorted by key
@@ -296,7 +303,9 @@ struct PhysicsSystem::World {
       b.setGravity(btVector3(0, 0, 0));
     }
     const float inner = shapeOwner && !rb.kinematic ? shapeOwner->InnerRadius() : 0.0f;
-    b.setCcdMotionThreshold(inner * kCcdMotionShare);
+    rb.ccdThreshold = inner * kCcdMotionShare;
+    rb.pathClear = false;
+    b.setCcdMotionThreshold(rb.ccdThreshold);
     b.setCcdSweptSphereRadius(inner * kCcdSweptShare);
     // Both poses, so that a kinematic body does not start with the speed of a jump.
     b.setWorldTransform(ToBullet(p, q));
@@ -411,8 +420,12 @@ struct PhysicsSystem::World {
       else
         PrepareDynamic(*rb, dt);
     }
+    boxes.resize(bodies.size());
+    for (std::size_t i = 0; i < bodies.size(); ++i) SweptBox(*bodies[i], boxes[i]);
+    for (std::size_t i = 0; i < bodies.size(); ++i) MarkClearPath(i);
     dynamics.stepSimulation(dt, 0);
     for (Rigidbody* rb : bodies) {
+      if (rb->pathClear) rb->rb->setCcdMotionThreshold(rb->ccdThreshold);
       if (rb->kinematic)
         rb->stepVelocity = FromBullet(rb->rb->getLinearVelocity());
       else
@@ -422,7 +435,71 @@ struct PhysicsSystem::World {
     DiffTouches();
   }
 
+  // A fast body's path in a step usually crosses empty space: a shot flying on past the chains.
+  // Then Bullet's continuous collision would sweep it twice (its predictive contacts and its
+  // clamping) and SweepPath once more, to find nothing. So the path is checked first, with
+  // margin to spare: when nothing but the body itself lies near it, no sweep runs, and the
+  // step moves the body exactly as an empty sweep would have let it.
+  struct NearbyProbe final : btBroadphaseAabbCallback {
+    explicit NearbyProbe(const btCollisionObject* self) : self(self) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+      if (proxy->m_clientObject != self) found = true;
+      return !found;
+    }
+    const btCollisionObject* self;
+    bool found = false;
+  };
+
+  // The box that holds a body's shape along its step (a body that does not move: where it is),
+  // for any rotation, with a margin around it: ten times Bullet's contact threshold, and a
+  // share of the motion for the stretch Bullet gives the bounds of what moves.
+  static void SweptBox(const Rigidbody& rb, Box& box) {
+    const btRigidBody& b = *rb.rb;
+    btVector3 centre(0, 0, 0);
+    btScalar radius = rb.collider ? rb.collider->SphereRadius() : 0;
+    if (radius <= 0) b.getCollisionShape()->getBoundingSphere(centre, radius);
+    const btVector3 from = b.getWorldTransform() * centre;
+    const bool moves = !rb.kinematic && b.isActive();
+    const btVector3 to = moves ? from + ToBullet(rb.stepMotion) : from;
+    const btScalar pad = radius + 0.2f + (moves ? rb.stepMotion.Magnitude() * 0.25f : 0.0f);
+    box.lo = from;
+    box.lo.setMin(to);
+    box.hi = from;
+    box.hi.setMax(to);
+    box.lo -= btVector3(pad, pad, pad);
+    box.hi += btVector3(pad, pad, pad);
+  }
+
+  void MarkClearPath(std::size_t index) {
+    Rigidbody& rb = *bodies[index];
+    rb.pathClear = false;
+    btRigidBody& b = *rb.rb;
+    if (rb.kinematic || !rb.collider || !b.isActive() || rb.ccdThreshold <= 0) return;
+    if (rb.stepMotion.SqrMagnitude() <= rb.ccdThreshold * rb.ccdThreshold) return;
+    const Box& box = boxes[index];
+    // Other bodies are looked at as they stand now (the broadphase holds their bounds as of the
+    // last step), and a dynamic one along its own step.
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+      if (i != index && bodies[i]->collider && TestAabbAgainstAabb2(box.lo, box.hi, boxes[i].lo, boxes[i].hi)) return;
+    NearbyProbe probe(&b);
+    broadphase.aabbTest(box.lo, box.hi, probe);
+    if (probe.found) return;
+    rb.pathClear = true;
+    b.setCcdMotionThreshold(0);
+  }
+
+  // Stamps only grow, and every write of a pose or a parent takes a new one, so the largest
+  // along the chain changes whenever any link does.
+  static std::uint64_t ChainStamp(const Transform* t) {
+    std::uint64_t newest = 0;
+    for (; t; t = t->parent()) newest = std::max(newest, t->poseStamp());
+    return newest;
+  }
+
   void SyncLoose(Collider& c, bool force) {
+    const std::uint64_t stamp = ChainStamp(c.gameObject()->transform());
+    if (!force && stamp == c.syncedStamp) return;
+    c.syncedStamp = stamp;
     Vec3 p, s;
     Quat q;
     c.ReadPose(p, q, s);
@@ -550,8 +627,8 @@ struct PhysicsSystem::World {
   // what it touched first; what lies beyond the first solid hit was not reached.
   void SweepPath(Rigidbody& rb) {
     btRigidBody& b = *rb.rb;
-    if (rb.kinematic || !rb.collider || !b.isActive()) return;
-    const float threshold = b.getCcdMotionThreshold();
+    if (rb.kinematic || !rb.collider || !b.isActive() || rb.pathClear) return;
+    const float threshold = rb.ccdThreshold;
     if (rb.stepMotion.SqrMagnitude() <= threshold * threshold) return;
     const btTransform start = ToBullet(rb.stepStartPosition, rb.stepStartRotation);
     const btTransform end = ToBullet(rb.stepStartPosition + rb.stepMotion, rb.stepStartRotation);
