@@ -69,6 +69,7 @@ float SpecialBonus(const Ball* b, BallColor color) {
 }  // namespace
 
 void AutoPlayer::Update() {
+  lastTop = nullptr;
   platform::UiSystem* ui = platform::UiSystem::Current();
   ActionShoot* shooter = ActionShoot::instance;
   if (!ui || !shooter) return;
@@ -363,10 +364,15 @@ bool AutoPlayer::ScreenPoint(Vec3 world, Vec2& out) const {
   return OnShootSurface(out) && OnShootSurface({out.x, out.y + kPressLead});
 }
 
-bool AutoPlayer::OnShootSurface(Vec2 screen) {
+bool AutoPlayer::OnShootSurface(Vec2 screen) const {
   const platform::UiSystem* ui = platform::UiSystem::Current();
   const GameObject* top = ui ? ui->Raycast(screen) : nullptr;
-  return top && top->GetComponent<UIShootButton>();
+  if (!top) return false;
+  if (top != lastTop) {
+    lastTop = top;
+    lastTopShoots = top->GetComponent<UIShootButton>() != nullptr;
+  }
+  return lastTopShoots;
 }
 
 }  // namespace quorb

@@ -132,8 +132,11 @@ class UiSystem : public EngineSystem {
   };
 
   // [SECTION] Layout
-  void VisitChildren(const Transform& parent, const Mat4& parentWorld, const Rect* parentRect, Group group);
-  void VisitNode(const Transform& node, const Mat4& world, RectTransform* rt, const Rect& rect, Group group);
+  // `chain` is the newest pose stamp from the canvas's top ancestor down to the node.
+  void VisitChildren(const Transform& parent, const Mat4& parentWorld, const Rect* parentRect, Group group,
+                     std::uint64_t chain);
+  void VisitNode(const Transform& node, const Mat4& world, RectTransform* rt, const Rect& rect, Group group,
+                 std::uint64_t chain);
   void Emit(Graphic& graphic, const Mat4& world, const Rect& rect, const Group& group);
 
   // [SECTION] Routing
