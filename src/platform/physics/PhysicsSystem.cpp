@@ -153,8 +153,19 @@ class SteadyDynamicsWorld final : public btDiscreteDynamicsWorld {
   void createPredictiveContacts(btScalar timeStep) override {
     for (int i = 0; i < m_predictiveManifolds.size(); ++i) m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
     m_predictiveManifolds.resize(0);
-    if (m_nonStaticRigidBodies.size() > 0)
-      createPredictiveContactsInternal(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(), timeStep);
+    // Bullet only sweeps moving bodies that have a threshold; most steps none has one (a shot
+    // in open space has had its threshold taken for the step), and then all its pass would do
+    // is reset the hit fractions.
+    bool anySwept = false;
+    for (int i = 0; i < m_nonStaticRigidBodies.size() && !anySwept; ++i) {
+      const btRigidBody* b = m_nonStaticRigidBodies[i];
+      anySwept = b->getCcdSquareMotionThreshold() != 0 && b->isActive() && !b->isStaticOrKinematicObject();
+    }
+    if (!anySwept) {
+      for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1);
+      return;
+    }
+    createPredictiveContactsInternal(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(), timeStep);
   }
 };
 

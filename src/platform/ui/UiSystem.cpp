@@ -111,7 +111,7 @@ void UiSystem::Layout() {
     }
     VisitNode(t, rt->laidWorld, rt, rt->rect(), Group{}, chain);
   }
-  if (list.commands.size() > commandCount) list.commands.resize(commandCount);
+  if (layoutEveryFrame && list.commands.size() > commandCount) list.commands.resize(commandCount);
 }
 
 void UiSystem::VisitChildren(const Transform& parent, const Mat4& parentWorld, const Rect* parentRect, Group group,
@@ -161,6 +161,7 @@ void UiSystem::VisitNode(const Transform& node, const Mat4& world, RectTransform
 
 void UiSystem::Emit(Graphic& graphic, const Mat4& world, const Rect& rect, const Group& group) {
   if (graphic.raycastTarget && group.blocksRaycasts) raycastables.push_back({Handle<Graphic>(&graphic), world, rect});
+  if (!layoutEveryFrame) return;  // laid out for hit tests only: nothing draws the list
 
   Color color = graphic.color * graphic.tint;
   color.a *= graphic.fadeAlpha * group.alpha;

@@ -100,7 +100,9 @@ class UiSystem : public EngineSystem {
   const UiDrawList& drawList() const { return list; }
   // With no renderer reading the draw list, laying it out every frame is wasted: from this call
   // on, the render phase only marks the layout out of date, and the next pointer event or
-  // raycast lays it out first. (Group flags and tints are then as of the last such layout.)
+  // raycast lays it out first, for hit testing only: the draw list (and the lines a text
+  // wraps into) stays as it was until LayOutEveryFrame. (Group flags and tints are then as of
+  // the last such layout.)
   void LayOutOnlyWhenAsked() { layoutEveryFrame = false; }
   void LayOutEveryFrame() { layoutEveryFrame = true; }
   // Lays out if the layout is out of date (only when not laid out every frame): for readers of

@@ -67,5 +67,30 @@ TEST_F(UiLayoutReuseTest, AWidgetMovedByAnythingIsDrawnAndHitWhereItIsNow) {
   }
 }
 
+// With no renderer the layout runs only for hit tests; once a renderer reads the list again,
+// the next frame's list holds everything where it is then.
+TEST_F(UiLayoutReuseTest, LaidOutOnlyForHitTestsTheNextDrawnFrameIsWholeAndCurrent) {
+  ui.LayOutOnlyWhenAsked();
+  Image* image = ImageBox("widget", nullptr, {0, 0}, {100, 100});
+  image->color = Color::Red();
+  Image* other = ImageBox("other", nullptr, {0, -400}, {100, 100});
+  other->color = Color::Blue();
+  Frame();
+  image->rectTransform()->SetAnchoredPosition({-200, 300});
+  Frame();
+  EXPECT_EQ(ui.Raycast(CentreOf(image->rectTransform())), image->gameObject()) << "hit tests see the move";
+  EXPECT_EQ(ui.Raycast(At(0, 0)), nullptr);
+
+  ui.LayOutEveryFrame();
+  Frame();
+  ASSERT_EQ(ui.drawList().commands.size(), 2u);
+  const UiDrawCommand* drawn = CommandWithColor(Color::Red());
+  ASSERT_NE(drawn, nullptr);
+  const UiRect expected = image->rectTransform()->WindowRect();
+  EXPECT_NEAR(drawn->rect.x, expected.x, 0.01f);
+  EXPECT_NEAR(drawn->rect.y, expected.y, 0.01f);
+  EXPECT_NE(CommandWithColor(Color::Blue()), nullptr);
+}
+
 }  // namespace
 }  // namespace quorb::platform::uitest
