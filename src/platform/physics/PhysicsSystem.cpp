@@ -185,6 +185,7 @@ struct PhysicsSystem::World {
     pending.reserve(256);
     loose.reserve(1024);
     bodies.reserve(256);
+    checked.reserve(256);
     boxes.reserve(256);
     colliderScratch.reserve(16);
     componentScratch.reserve(32);
@@ -200,7 +201,8 @@ struct PhysicsSystem::World {
 
   std::vector<Collider*> loose;    // body-less colliders in the world
   std::vector<Rigidbody*> bodies;  // bodies in the world
-  std::vector<Box> boxes;          // theirs in this step, in the same order
+  std::vector<Rigidbody*> checked;  // bodies whose bounds the broadphase may not have right
+  std::vector<Box> boxes;             // theirs in this step, in the same order
   std::vector<Touch> touching;     // this step's touching pairs, sorted by key
   std::vector<Touch> begins, stays;
   std::vector<PairState> previous, nextPrevious;  // sorted by key
@@ -431,9 +433,7 @@ struct PhysicsSystem::World {
       else
         PrepareDynamic(*rb, dt);
     }
-    boxes.resize(bodies.size());
-    for (std::size_t i = 0; i < bodies.size(); ++i) SweptBox(*bodies[i], boxes[i]);
-    for (std::size_t i = 0; i < bodies.size(); ++i) MarkClearPath(i);
+    MarkClearPaths();
     dynamics.stepSimulation(dt, 0);
     for (Rigidbody* rb : bodies) {
       if (rb->pathClear) rb->rb->setCcdMotionThreshold(rb->ccdThreshold);
@@ -481,17 +481,39 @@ struct PhysicsSystem::World {
     box.hi += btVector3(pad, pad, pad);
   }
 
+  static bool DueForSweep(const Rigidbody& rb) {
+    const btRigidBody& b = *rb.rb;
+    return !rb.kinematic && rb.collider && b.isActive() && rb.ccdThreshold > 0 &&
+           rb.stepMotion.SqrMagnitude() > rb.ccdThreshold * rb.ccdThreshold;
+  }
+
+  void MarkClearPaths() {
+    // The broadphase holds the bounds of bodies as of the last step: a kinematic body that has
+    // moved since, or a dynamic one (pushed, turned aside or put somewhere by its transform),
+    // may be elsewhere now, so those are looked at one by one, as they stand now and (dynamic)
+    // along their own step. With more of them than this it is not worth it: all fast bodies
+    // are swept as usual.
+    constexpr std::size_t kMostLookedAt = 32;
+    bool anyDue = false;
+    checked.clear();
+    for (Rigidbody* rb : bodies) {
+      rb->pathClear = false;
+      anyDue = anyDue || DueForSweep(*rb);
+      if (rb->collider && (rb->kinematic ? rb->movedThisStep : rb->rb->isActive())) checked.push_back(rb);
+    }
+    if (!anyDue || checked.size() > kMostLookedAt) return;
+    boxes.resize(checked.size());
+    for (std::size_t i = 0; i < checked.size(); ++i) SweptBox(*checked[i], boxes[i]);
+    for (std::size_t i = 0; i < checked.size(); ++i)
+      if (DueForSweep(*checked[i])) MarkClearPath(i);
+  }
+
   void MarkClearPath(std::size_t index) {
-    Rigidbody& rb = *bodies[index];
-    rb.pathClear = false;
+    Rigidbody& rb = *checked[index];
     btRigidBody& b = *rb.rb;
-    if (rb.kinematic || !rb.collider || !b.isActive() || rb.ccdThreshold <= 0) return;
-    if (rb.stepMotion.SqrMagnitude() <= rb.ccdThreshold * rb.ccdThreshold) return;
     const Box& box = boxes[index];
-    // Other bodies are looked at as they stand now (the broadphase holds their bounds as of the
-    // last step), and a dynamic one along its own step.
-    for (std::size_t i = 0; i < bodies.size(); ++i)
-      if (i != index && bodies[i]->collider && TestAabbAgainstAabb2(box.lo, box.hi, boxes[i].lo, boxes[i].hi)) return;
+    for (std::size_t i = 0; i < checked.size(); ++i)
+      if (i != index && TestAabbAgainstAabb2(box.lo, box.hi, boxes[i].lo, boxes[i].hi)) return;
     NearbyProbe probe(&b);
     broadphase.aabbTest(box.lo, box.hi, probe);
     if (probe.found) return;
@@ -544,7 +566,8 @@ struct PhysicsSystem::World {
     Quat q;
     ReadBodyPose(rb, p, q, s);
     RefitIfScaled(rb, s);
-    if (p == rb.writtenPosition && q == rb.writtenRotation) return;
+    rb.movedThisStep = p != rb.writtenPosition || !(q == rb.writtenRotation);
+    if (!rb.movedThisStep) return;
     rb.writtenPosition = p;
     rb.writtenRotation = q;
     rb.rb->setWorldTransform(ToBullet(p, q));

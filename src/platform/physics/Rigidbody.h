@@ -95,6 +95,7 @@ class Rigidbody final : public Component {
   // whether this step's path was found empty before the step (then nothing sweeps it).
   float ccdThreshold = 0;
   bool pathClear = false;
+  bool movedThisStep = false;  // kinematic: its transform took it somewhere new for this step
 };
 
 }  // namespace quorb::platform
