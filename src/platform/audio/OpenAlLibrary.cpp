@@ -1,6 +1,6 @@
 #include "platform/audio/OpenAlLibrary.h"
 
-#include <dlfcn.h>
+#include "platform/app/SharedLibrary.h"
 
 namespace quorb::platform {
 namespace {
@@ -16,13 +16,6 @@ struct Loaded {
 Loaded& State() {
   static Loaded state;
   return state;
-}
-
-template <typename F>
-bool Bind(void* handle, F& slot, const char* name, std::string* error) {
-  slot = reinterpret_cast<F>(::dlsym(handle, name));
-  if (!slot && error) *error = std::string(kLibraryName) + " lacks " + name;
-  return slot != nullptr;
 }
 
 }  // namespace
@@ -42,37 +35,33 @@ const OpenAlLibrary* OpenAlLibrary::Get(std::string* error) {
 const OpenAlLibrary* OpenAlLibrary::IfLoaded() { return State().library; }
 
 bool OpenAlLibrary::Load(std::string* error) {
-  void* handle = ::dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = ::dlerror();
-    *error = std::string("cannot load ") + kLibraryName + (why ? std::string(": ") + why : std::string());
-    return false;
-  }
-  const bool bound = Bind(handle, alGetError, "alGetError", error) &&
-                     Bind(handle, alGenSources, "alGenSources", error) &&
-                     Bind(handle, alDeleteSources, "alDeleteSources", error) &&
-                     Bind(handle, alSourcei, "alSourcei", error) &&
-                     Bind(handle, alSource3f, "alSource3f", error) &&
-                     Bind(handle, alSourcef, "alSourcef", error) &&
-                     Bind(handle, alSourceStop, "alSourceStop", error) &&
-                     Bind(handle, alSourcePlay, "alSourcePlay", error) &&
-                     Bind(handle, alGetSourcei, "alGetSourcei", error) &&
-                     Bind(handle, alGetSourcef, "alGetSourcef", error) &&
-                     Bind(handle, alGenBuffers, "alGenBuffers", error) &&
-                     Bind(handle, alDeleteBuffers, "alDeleteBuffers", error) &&
-                     Bind(handle, alBufferData, "alBufferData", error) &&
-                     Bind(handle, alcGetError, "alcGetError", error) &&
-                     Bind(handle, alcIsExtensionPresent, "alcIsExtensionPresent", error) &&
-                     Bind(handle, alcGetProcAddress, "alcGetProcAddress", error) &&
-                     Bind(handle, alcOpenDevice, "alcOpenDevice", error) &&
-                     Bind(handle, alcCloseDevice, "alcCloseDevice", error) &&
-                     Bind(handle, alcCreateContext, "alcCreateContext", error) &&
-                     Bind(handle, alcDestroyContext, "alcDestroyContext", error) &&
-                     Bind(handle, alcMakeContextCurrent, "alcMakeContextCurrent", error) &&
-                     Bind(handle, alcGetCurrentContext, "alcGetCurrentContext", error) &&
-                     Bind(handle, alcGetIntegerv, "alcGetIntegerv", error) &&
-                     Bind(handle, alcGetString, "alcGetString", error);
-  if (!bound) ::dlclose(handle);
+  SharedLibrary lib;
+  if (!lib.Open(kLibraryName, error)) return false;
+  const bool bound = lib.Bind(alGetError, "alGetError", error) &&
+                     lib.Bind(alGenSources, "alGenSources", error) &&
+                     lib.Bind(alDeleteSources, "alDeleteSources", error) &&
+                     lib.Bind(alSourcei, "alSourcei", error) &&
+                     lib.Bind(alSource3f, "alSource3f", error) &&
+                     lib.Bind(alSourcef, "alSourcef", error) &&
+                     lib.Bind(alSourceStop, "alSourceStop", error) &&
+                     lib.Bind(alSourcePlay, "alSourcePlay", error) &&
+                     lib.Bind(alGetSourcei, "alGetSourcei", error) &&
+                     lib.Bind(alGetSourcef, "alGetSourcef", error) &&
+                     lib.Bind(alGenBuffers, "alGenBuffers", error) &&
+                     lib.Bind(alDeleteBuffers, "alDeleteBuffers", error) &&
+                     lib.Bind(alBufferData, "alBufferData", error) &&
+                     lib.Bind(alcGetError, "alcGetError", error) &&
+                     lib.Bind(alcIsExtensionPresent, "alcIsExtensionPresent", error) &&
+                     lib.Bind(alcGetProcAddress, "alcGetProcAddress", error) &&
+                     lib.Bind(alcOpenDevice, "alcOpenDevice", error) &&
+                     lib.Bind(alcCloseDevice, "alcCloseDevice", error) &&
+                     lib.Bind(alcCreateContext, "alcCreateContext", error) &&
+                     lib.Bind(alcDestroyContext, "alcDestroyContext", error) &&
+                     lib.Bind(alcMakeContextCurrent, "alcMakeContextCurrent", error) &&
+                     lib.Bind(alcGetCurrentContext, "alcGetCurrentContext", error) &&
+                     lib.Bind(alcGetIntegerv, "alcGetIntegerv", error) &&
+                     lib.Bind(alcGetString, "alcGetString", error);
+  if (!bound) lib.Close();
   return bound;
 }
 

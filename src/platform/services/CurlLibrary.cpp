@@ -1,20 +1,13 @@
 #include "platform/services/CurlLibrary.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
+
+#include "platform/app/SharedLibrary.h"
 
 namespace quorb::platform {
 namespace {
 
 constexpr const char* kLibraryName = "libcurl.so.4";
-
-template <typename F>
-bool Bind(void* handle, F& slot, const char* name, std::string* error) {
-  slot = reinterpret_cast<F>(::dlsym(handle, name));
-  if (!slot && error) *error = std::string(kLibraryName) + " lacks " + name;
-  return slot != nullptr;
-}
 
 }  // namespace
 
@@ -38,20 +31,16 @@ const CurlLibrary* CurlLibrary::Get(std::string* error) {
 }
 
 bool CurlLibrary::Load(std::string* error) {
-  void* handle = ::dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = ::dlerror();
-    *error = std::string("cannot load ") + kLibraryName + (why ? std::string(": ") + why : std::string());
-    return false;
-  }
-  const bool bound = Bind(handle, global_init, "curl_global_init", error) &&
-                     Bind(handle, easy_init, "curl_easy_init", error) &&
-                     Bind(handle, easy_setopt, "curl_easy_setopt", error) &&
-                     Bind(handle, easy_perform, "curl_easy_perform", error) &&
-                     Bind(handle, easy_getinfo, "curl_easy_getinfo", error) &&
-                     Bind(handle, easy_cleanup, "curl_easy_cleanup", error) &&
-                     Bind(handle, easy_strerror, "curl_easy_strerror", error);
-  if (!bound) ::dlclose(handle);
+  SharedLibrary lib;
+  if (!lib.Open(kLibraryName, error)) return false;
+  const bool bound = lib.Bind(global_init, "curl_global_init", error) &&
+                     lib.Bind(easy_init, "curl_easy_init", error) &&
+                     lib.Bind(easy_setopt, "curl_easy_setopt", error) &&
+                     lib.Bind(easy_perform, "curl_easy_perform", error) &&
+                     lib.Bind(easy_getinfo, "curl_easy_getinfo", error) &&
+                     lib.Bind(easy_cleanup, "curl_easy_cleanup", error) &&
+                     lib.Bind(easy_strerror, "curl_easy_strerror", error);
+  if (!bound) lib.Close();
   return bound;
 }
 
