@@ -70,6 +70,7 @@ float SpecialBonus(const Ball* b, BallColor color) {
 
 void AutoPlayer::Update() {
   lastTop = nullptr;
+  lastStruck = nullptr;
   platform::UiSystem* ui = platform::UiSystem::Current();
   ActionShoot* shooter = ActionShoot::instance;
   if (!ui || !shooter) return;
@@ -193,7 +194,11 @@ const Ball* AutoPlayer::Struck(Vec3 aim) const {
   platform::RaycastHit hit;
   if (!platform::Physics::SphereCast(origin, ShooterSetup::PROJECTILE_RADIUS, direction, hit, kSweepLength))
     return nullptr;
-  return hit.collider->gameObject()->GetComponent<Ball>();
+  if (hit.collider != lastStruck) {
+    lastStruck = hit.collider;
+    lastStruckBall = hit.collider->gameObject()->GetComponent<Ball>();
+  }
+  return lastStruckBall;
 }
 
 // The length of the run of the colour the shot joins (a match from 2 on), plus its progress

@@ -19,6 +19,7 @@ namespace quorb {
 
 class Ball;
 namespace platform {
+class Collider;
 class GameObject;
 class UiSystem;
 }
@@ -83,6 +84,9 @@ class AutoPlayer : public platform::Component {
   // points over the same few objects. Forgotten at each update, as objects may go in between.
   mutable const platform::GameObject* lastTop = nullptr;
   mutable bool lastTopShoots = false;
+  // The same for the ball of the last collider a shot's cast struck.
+  mutable const platform::Collider* lastStruck = nullptr;
+  mutable const Ball* lastStruckBall = nullptr;
 };
 
 }  // namespace quorb
