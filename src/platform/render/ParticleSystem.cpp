@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/LiveList.h"
+#include "platform/render/Visuals.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 
@@ -24,11 +25,6 @@ std::uint32_t NextSeed() {
 }
 
 constexpr float kGravity = 9.81f;
-
-bool& MotionOn() {
-  static bool on = true;
-  return on;
-}
 
 }  // namespace
 
@@ -64,12 +60,9 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) EmitOne();
 }
 
-void ParticleSystem::SetMotionSimulated(bool on) { MotionOn() = on; }
-bool ParticleSystem::MotionSimulated() { return MotionOn(); }
-
 void ParticleSystem::EmitOne() {
   if (static_cast<int>(live.size()) >= main.maxParticles) return;
-  if (!MotionOn()) {
+  if (!Visuals::Drawn()) {
     // The same draws in the same order as below, so that every lifetime (and with it every
     // end of an effect) is what a drawn run gets; only the lifetime is kept.
     const int placeDraws = shape.shapeType == ShapeType::Sphere ? 3 : 2;
@@ -137,7 +130,7 @@ void ParticleSystem::Simulate(float dt) {
     }
   }
   // Age and move; the dead are swapped out (draw order among particles does not matter).
-  if (!MotionOn()) {
+  if (!Visuals::Drawn()) {
     for (size_t i = 0; i < live.size();) {
       Particle& p = live[i];
       p.age += dt;

@@ -13,9 +13,8 @@ namespace quorb::platform {
 // (or real time), whether or not anything draws it, so effects that give themselves back to
 // the pool when they end behave the same in headless runs.
 //
-// A run that draws nothing (headless) turns the motion off for every system
-// (SetMotionSimulated): particles are then born, age and die exactly as before, with the same
-// draws from the system's generator, but are not placed or moved, which nobody would see.
+// In a run that draws nothing (Visuals::Drawn false) particles are born, age and die exactly as
+// in a drawn one, with the same draws from the system's generator, but are not placed or moved.
 //
 // Life of a play: Play() (or enabling with playOnAwake) starts emitting; Stop(), or the end of
 // a non-looping duration, ends emitting; once the last particle has died `onStopped` is raised
@@ -105,13 +104,9 @@ class ParticleSystem final : public Renderer {
 
   static const std::vector<ParticleSystem*>& all();
 
-  // Whether particles are placed and moved (on by default); births, ages and deaths are kept
-  // either way.
-  static void SetMotionSimulated(bool on);
   // Restarts the system's own draws from `seed` (0 is taken as 1), for an effect wanted twice
   // the same.
   void SetSeed(std::uint32_t seed) { rng = seed | 1u; }
-  static bool MotionSimulated();
 
  public:
   void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Visuals.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -132,7 +133,7 @@ TEST_F(RenderParticlesTest, WithoutMotionParticlesLiveAndDieAsWithIt) {
     std::vector<int> counts[2];
     int ends[2] = {};  // the frame of the stop
     for (int pass = 0; pass < 2; ++pass) {
-      ParticleSystem::SetMotionSimulated(pass == 0);
+      Visuals::SetDrawn(pass == 0);
       stopped = 0;
       Make(false, 40, 0, 0.5f);
       ps->main.startLifetime = ParticleSystem::Range(0.1f, 0.9f);
@@ -148,7 +149,7 @@ TEST_F(RenderParticlesTest, WithoutMotionParticlesLiveAndDieAsWithIt) {
       EXPECT_EQ(stopped, 1);
       GameObject::Destroy(ps->gameObject());
     }
-    ParticleSystem::SetMotionSimulated(true);
+    Visuals::SetDrawn(true);
     EXPECT_EQ(counts[0], counts[1]);
     EXPECT_EQ(ends[0], ends[1]);
   }
