@@ -30,6 +30,7 @@
 #include "localization/LocalizationController.h"
 #include "levels/LevelConfig.h"
 #include "platform/input/Input.h"
+#include "platform/render/Visuals.h"
 #include "platform/window/OffscreenTarget.h"
 #include "platform/window/Window.h"
 #include "pool/PoolSettings.h"
@@ -242,6 +243,8 @@ int RunHeadless(CommandLine cmd, RunInputs& inputs, const WallClock& clock) {
   if (cmd.frames == 0) cmd.frames = kDefaultHeadlessFrames;
   // Nobody sits in front of a headless run: a store page it asks for is only logged.
   platform::UrlOpener::SetLaunching(false);
+  // Nor is anything drawn: what only the eye would see is skipped.
+  platform::Visuals::SetDrawn(false);
   Runtime runtime(platform::AudioOutput::None);
   platform::Engine& engine = runtime.engine();
   RunResult run;

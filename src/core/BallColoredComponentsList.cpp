@@ -2,6 +2,7 @@
 
 #include "levels/ContentReader.h"
 #include "platform/app/Assets.h"
+#include "platform/storage/RegularFile.h"
 
 namespace quorb {
 
@@ -72,13 +73,27 @@ std::optional<BallColoredComponentsList> BallColoredComponentsList::FromJson(con
 
 std::optional<BallColoredComponentsList> BallColoredComponentsList::Load(const std::string& relativePath,
                                                                          std::string* error) {
+  // The play field, the shooter, the bonuses and the looks each read the table while a scene is
+  // built. The last table read is kept with its file's bytes: a file that still holds them is
+  // not parsed again, and one that changed is read afresh.
+  struct LastRead {
+    std::string path, text;
+    BallColoredComponentsList list;
+  };
+  static std::optional<LastRead> last;
+  std::optional<std::string> text =
+      platform::RegularFile::Read(platform::Assets::File(relativePath), platform::Assets::MAX_JSON_BYTES, nullptr);
+  if (text && last && last->path == relativePath && last->text == *text) return last->list;
+
   std::string why;
   auto table = platform::Assets::LoadJson(relativePath, &why);
   if (!table) {
     if (error) *error = why;
     return std::nullopt;
   }
-  return FromJson(*table, relativePath, error);
+  std::optional<BallColoredComponentsList> list = FromJson(*table, relativePath, error);
+  if (list && text) last = LastRead{relativePath, std::move(*text), *list};
+  return list;
 }
 
 }  // namespace quorb

@@ -1,6 +1,8 @@
 #include "core/PlayFieldSetup.h"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "core/Ball.h"
@@ -144,17 +146,25 @@ void PlayFieldSetup::RegisterCodeTemplates(platform::TemplateRegistry& templates
 void PlayFieldSetup::RegisterTemplates(platform::Engine& engine) {
   platform::TemplateRegistry& templates = engine.templates();
   RegisterCodeTemplates(templates);
-  // A template that cannot be read is said in the log only: a level that names it is refused
-  // with the same line when it is loaded, and a run that never plays it is no worse for it.
-  for (const platform::JsonAsset& asset :
-       platform::Assets::LoadJsonFolder("level_templates", platform::Assets::MAX_JSON_BYTES, platform::LogLevel::Info)) {
-    std::string error;
-    std::optional<LevelTemplate> lt =
-        LevelTemplate::FromJson(asset.json, asset.name, LevelTemplate::RelativePath(asset.name), templates, &error);
-    if (lt)
-      lt->Register(templates);
-    else
-      platform::Log::Info(kTag + error);
+  // The files are named here and read when a template is first built: a run plays one or two
+  // of the eighty, and reading them all was a tenth of a headless run. A template that cannot
+  // be read is said in the log when it is built; a level that names it is refused with the same
+  // line when it is loaded (which reads its templates afresh), and a run that never plays it is
+  // no worse for it.
+  for (platform::JsonAsset& asset : platform::Assets::ListJsonFolder("level_templates")) {
+    struct Read {
+      bool tried = false;
+      std::optional<LevelTemplate> level;
+    };
+    templates.Register(asset.name, [name = asset.name, read = std::make_shared<Read>(), &templates](GameObject& root) {
+      if (!read->tried) {
+        read->tried = true;
+        std::string error;
+        read->level = LevelTemplate::Load(name, templates, &error);
+        if (!read->level) platform::Log::Info(kTag + error);
+      }
+      if (read->level) read->level->Build(root);
+    });
   }
 }
 

@@ -25,4 +25,16 @@ void SocialServicesManager::Report(ServicesSettings::Board board, std::int64_t v
   Instance->service->ReportScore(value, Instance->boards.LeaderboardId(LevelProgress::CurrentGameMode(), board));
 }
 
+void SocialServicesManager::ReportLevelResult(std::int64_t score, std::int64_t combo, std::int64_t level) {
+  if (!Authenticated()) return;
+  const GameMode mode = LevelProgress::CurrentGameMode();
+  const ServicesSettings& ids = Instance->boards;
+  const platform::GamesService::Score scores[] = {
+      {score, ids.LeaderboardId(mode, ServicesSettings::Board::Score)},
+      {combo, ids.LeaderboardId(mode, ServicesSettings::Board::Combo)},
+      {level, ids.LeaderboardId(mode, ServicesSettings::Board::Level)},
+  };
+  Instance->service->ReportScores(scores);
+}
+
 }  // namespace quorb

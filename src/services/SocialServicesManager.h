@@ -29,6 +29,8 @@ class SocialServicesManager {
   static void ReportTopScore(std::int64_t score) { Report(ServicesSettings::Board::Score, score); }
   static void ReportTopCombo(std::int64_t combo) { Report(ServicesSettings::Board::Combo, combo); }
   static void ReportTopLevel(std::int64_t level) { Report(ServicesSettings::Board::Level, level); }
+  // The three at once, as a won level reports them: one write of the boards instead of three.
+  static void ReportLevelResult(std::int64_t score, std::int64_t combo, std::int64_t level);
 
   const ServicesSettings& settings() const { return boards; }
 

@@ -5,6 +5,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Visuals.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "shooter/ActionShoot.h"
@@ -19,6 +20,7 @@ void SuccessHitObjectPlacer::Awake() {
 }
 
 void SuccessHitObjectPlacer::Update() {
+  if (!platform::Visuals::Drawn()) return;  // the marker and the line are only ever seen
   if (ActionShoot::Aiming && endLineObject) {
     const Vec3 origin = transform()->position();
     const Vec3 direction = transform()->forward().Normalized();

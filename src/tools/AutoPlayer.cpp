@@ -69,6 +69,8 @@ float SpecialBonus(const Ball* b, BallColor color) {
 }  // namespace
 
 void AutoPlayer::Update() {
+  lastTop = nullptr;
+  lastStruck = nullptr;
   platform::UiSystem* ui = platform::UiSystem::Current();
   ActionShoot* shooter = ActionShoot::instance;
   if (!ui || !shooter) return;
@@ -192,7 +194,11 @@ const Ball* AutoPlayer::Struck(Vec3 aim) const {
   platform::RaycastHit hit;
   if (!platform::Physics::SphereCast(origin, ShooterSetup::PROJECTILE_RADIUS, direction, hit, kSweepLength))
     return nullptr;
-  return hit.collider->gameObject()->GetComponent<Ball>();
+  if (hit.collider != lastStruck) {
+    lastStruck = hit.collider;
+    lastStruckBall = hit.collider->gameObject()->GetComponent<Ball>();
+  }
+  return lastStruckBall;
 }
 
 // The length of the run of the colour the shot joins (a match from 2 on), plus its progress
@@ -363,10 +369,15 @@ bool AutoPlayer::ScreenPoint(Vec3 world, Vec2& out) const {
   return OnShootSurface(out) && OnShootSurface({out.x, out.y + kPressLead});
 }
 
-bool AutoPlayer::OnShootSurface(Vec2 screen) {
+bool AutoPlayer::OnShootSurface(Vec2 screen) const {
   const platform::UiSystem* ui = platform::UiSystem::Current();
   const GameObject* top = ui ? ui->Raycast(screen) : nullptr;
-  return top && top->GetComponent<UIShootButton>();
+  if (!top) return false;
+  if (top != lastTop) {
+    lastTop = top;
+    lastTopShoots = top->GetComponent<UIShootButton>() != nullptr;
+  }
+  return lastTopShoots;
 }
 
 }  // namespace quorb

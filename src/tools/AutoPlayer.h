@@ -19,6 +19,8 @@ namespace quorb {
 
 class Ball;
 namespace platform {
+class Collider;
+class GameObject;
 class UiSystem;
 }
 
@@ -69,7 +71,7 @@ class AutoPlayer : public platform::Component {
   // The shot the gun would fire when aimed at a point of the play plane: start and direction.
   bool FiringRay(platform::Vec3 aim, platform::Vec3& origin, platform::Vec3& direction) const;
   bool ScreenPoint(platform::Vec3 world, platform::Vec2& out) const;
-  static bool OnShootSurface(platform::Vec2 screen);
+  bool OnShootSurface(platform::Vec2 screen) const;
   void PressSwapKey(bool down);
 
   Step step = Step::Idle;
@@ -78,6 +80,13 @@ class AutoPlayer : public platform::Component {
   int released = 0;
   std::vector<Candidate> candidates;  // refilled for each shot
   bool swapKeyDown = false;
+  // Whether the last object found on top was the shoot surface: a shot search asks about many
+  // points over the same few objects. Forgotten at each update, as objects may go in between.
+  mutable const platform::GameObject* lastTop = nullptr;
+  mutable bool lastTopShoots = false;
+  // The same for the ball of the last collider a shot's cast struck.
+  mutable const platform::Collider* lastStruck = nullptr;
+  mutable const Ball* lastStruckBall = nullptr;
 };
 
 }  // namespace quorb

@@ -126,9 +126,7 @@ void CompletePopup::Report() {
                                                   {"bonuses_used", std::to_string(BonusesManager::UsedBonuses())},
                                                   {"level_time", std::to_string(levelTime)},
                                                   {"shoot_count", std::to_string(ActionShoot::ShootCount)}});
-  SocialServicesManager::ReportTopScore(_currScores);
-  SocialServicesManager::ReportTopCombo(combo);
-  SocialServicesManager::ReportTopLevel(won);
+  SocialServicesManager::ReportLevelResult(_currScores, combo, won);
 }
 
 void CompletePopup::UpdateTween(float value) {

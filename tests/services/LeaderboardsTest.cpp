@@ -79,6 +79,22 @@ TEST_F(LeaderboardsTest, EachBoardKeepsItsBestValueAcrossStarts) {
   EXPECT_EQ(Best(GameMode::NewOrder, Board::Level), 4);
 }
 
+TEST_F(LeaderboardsTest, ALevelResultKeepsOnlyTheBoardsItBeatsAndAWrongIdSparesTheOthers) {
+  SocialServicesManager::ReportTopCombo(30);
+  SocialServicesManager::ReportLevelResult(5000, 12, 3);
+  EXPECT_EQ(Best(GameMode::NewOrder, Board::Score), 5000);
+  EXPECT_EQ(Best(GameMode::NewOrder, Board::Combo), 30) << "a lower combo is no record";
+  EXPECT_EQ(Best(GameMode::NewOrder, Board::Level), 3);
+
+  const GamesService::Score scores[] = {{7, "../elsewhere"}, {8, "board_b"}};
+  EXPECT_FALSE(service->ReportScores(scores));
+  EXPECT_EQ(service->Best("board_b"), 8);
+  Restart();
+  EXPECT_EQ(Best(GameMode::NewOrder, Board::Score), 5000);
+  EXPECT_EQ(Best(GameMode::NewOrder, Board::Level), 3);
+  EXPECT_EQ(service->Best("board_b"), 8);
+}
+
 TEST_F(LeaderboardsTest, ReportsGoToTheBoardsOfTheCurrentMode) {
   GameDataStorageManager::LoadedGameProgressData.currentGameMode = GameMode::Classic;
   SocialServicesManager::ReportTopScore(900);

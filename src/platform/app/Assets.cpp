@@ -142,12 +142,11 @@ std::optional<nlohmann::json> Assets::LoadJson(const std::string& relativePath, 
   return ReadJson(File(relativePath), relativePath, maxBytes, error);
 }
 
-std::vector<JsonAsset> Assets::LoadJsonFolder(const std::string& relativeFolder, std::size_t maxBytes,
-                                              LogLevel skipped) {
-  std::vector<JsonAsset> assets;
+std::vector<JsonAsset> Assets::ListJsonFolder(const std::string& relativeFolder) {
+  std::vector<JsonAsset> found;
   if (Chosen().empty()) {
     Log::Warning(std::string(kTag) + "cannot load " + relativeFolder + ": the assets folder is not set");
-    return assets;
+    return found;
   }
   const fs::path folder = File(relativeFolder);
   std::error_code ec;
@@ -156,9 +155,8 @@ std::vector<JsonAsset> Assets::LoadJsonFolder(const std::string& relativeFolder,
     if (ec != std::errc::no_such_file_or_directory) {
       Log::Warning(std::string(kTag) + "cannot list " + relativeFolder + ": " + ec.message());
     }
-    return assets;
+    return found;
   }
-  std::vector<JsonAsset> found;
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
     const fs::path& p = it->path();
     const std::string fileName = p.filename().string();
@@ -171,12 +169,19 @@ std::vector<JsonAsset> Assets::LoadJsonFolder(const std::string& relativeFolder,
     if (found.size() > MAX_FOLDER_FILES) {
       Log::Warning(std::string(kTag) + relativeFolder + " holds more than " + std::to_string(MAX_FOLDER_FILES) +
                    " files; none of it is read");
-      return assets;
+      found.clear();
+      return found;
     }
   }
   if (ec) Log::Warning(std::string(kTag) + "listing " + relativeFolder + " stopped early: " + ec.message());
   std::sort(found.begin(), found.end(), [](const JsonAsset& a, const JsonAsset& b) { return NameLess(a.name, b.name); });
+  return found;
+}
 
+std::vector<JsonAsset> Assets::LoadJsonFolder(const std::string& relativeFolder, std::size_t maxBytes,
+                                              LogLevel skipped) {
+  std::vector<JsonAsset> found = ListJsonFolder(relativeFolder);
+  std::vector<JsonAsset> assets;
   assets.reserve(found.size());
   for (JsonAsset& asset : found) {
     std::string error;

@@ -36,6 +36,9 @@ class Assets {
   static std::vector<JsonAsset> LoadJsonFolder(const std::string& relativeFolder,
                                                std::size_t maxBytes = MAX_JSON_BYTES,
                                                LogLevel skipped = LogLevel::Warning);
+  // The same files, in the same order, named but not read (`json` is left null): for content
+  // read only when it is first used. A folder that cannot be listed is warned of as above.
+  static std::vector<JsonAsset> ListJsonFolder(const std::string& relativeFolder);
   // One file; on failure nothing, with one line in `error` naming the file as given (relative to
   // the assets folder) and the reason. Only a regular file of at most `maxBytes` is read.
   static std::optional<nlohmann::json> LoadJson(const std::string& relativePath, std::string* error,

@@ -1,18 +1,20 @@
 #include "platform/audio/AudioHub.h"
 
-#include <AL/al.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "platform/audio/AudioConfig.h"
 #include "platform/audio/AudioDecoder.h"
+#include "platform/audio/OpenAlLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 
 namespace quorb::platform {
 namespace {
+
+// OpenAL is called only while the device is open (Live, or a current context), so it is loaded.
+const OpenAlLibrary& Al() { return *OpenAlLibrary::IfLoaded(); }
 
 AudioHub* gInstance = nullptr;
 const char* const kTag = "[AudioHub] ";
@@ -88,22 +90,22 @@ bool AudioHub::Live() const { return hasSources && device.MakeCurrent(); }
 
 bool AudioHub::CreateSources() {
   if (!device.MakeCurrent()) return false;
-  alGetError();
+  Al().alGetError();
   for (Voice& v : voices) {
     ALuint source = 0;
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) {
+    Al().alGenSources(1, &source);
+    if (Al().alGetError() != AL_NO_ERROR) {
       for (Voice& made : voices) {
-        if (made.source) alDeleteSources(1, &made.source);
+        if (made.source) Al().alDeleteSources(1, &made.source);
         made.source = 0;
       }
       return false;
     }
     v.source = source;
     // Game sounds are not placed in the world: every source sits on the listener.
-    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSource3f(source, AL_POSITION, 0, 0, 0);
-    alSourcef(source, AL_ROLLOFF_FACTOR, 0);
+    Al().alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    Al().alSource3f(source, AL_POSITION, 0, 0, 0);
+    Al().alSourcef(source, AL_ROLLOFF_FACTOR, 0);
   }
   hasSources = true;
   return true;
@@ -114,13 +116,13 @@ void AudioHub::DestroyAl() {
     // Sources first: a buffer still attached to a source cannot be deleted.
     for (Voice& v : voices) {
       if (!v.source) continue;
-      alSourceStop(v.source);
-      alSourcei(v.source, AL_BUFFER, 0);
-      alDeleteSources(1, &v.source);
+      Al().alSourceStop(v.source);
+      Al().alSourcei(v.source, AL_BUFFER, 0);
+      Al().alDeleteSources(1, &v.source);
       v.source = 0;
     }
     for (Clip& c : clips) {
-      if (c.buffer) alDeleteBuffers(1, &c.buffer);
+      if (c.buffer) Al().alDeleteBuffers(1, &c.buffer);
       c.buffer = 0;
     }
   }
@@ -205,12 +207,12 @@ int AudioHub::LoadClip(const std::string& path) {
   clip.path = path;
   clip.seconds = audio.seconds();
   if (Live()) {
-    alGetError();
-    alGenBuffers(1, &clip.buffer);
-    alBufferData(clip.buffer, audio.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, audio.samples.data(),
+    Al().alGetError();
+    Al().alGenBuffers(1, &clip.buffer);
+    Al().alBufferData(clip.buffer, audio.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, audio.samples.data(),
                  static_cast<ALsizei>(audio.samples.size() * sizeof(std::int16_t)), audio.sampleRate);
-    if (const ALenum err = alGetError(); err != AL_NO_ERROR) {
-      if (clip.buffer) alDeleteBuffers(1, &clip.buffer);
+    if (const ALenum err = Al().alGetError(); err != AL_NO_ERROR) {
+      if (clip.buffer) Al().alDeleteBuffers(1, &clip.buffer);
       Log::Warning(kTag + path + ": OpenAL refused the samples (error " + std::to_string(err) + ")");
       return -1;
     }
@@ -304,14 +306,14 @@ bool AudioHub::Running(const Voice& v) const {
   if (!v.busy) return false;
   if (!Live()) return v.looping || v.position < clips[v.clip].seconds;
   ALint state = AL_STOPPED;
-  alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+  Al().alGetSourcei(v.source, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING;
 }
 
 double AudioHub::Position(const Voice& v) const {
   if (!Live()) return v.position;
   ALfloat seconds = 0;
-  alGetSourcef(v.source, AL_SEC_OFFSET, &seconds);
+  Al().alGetSourcef(v.source, AL_SEC_OFFSET, &seconds);
   return seconds;
 }
 
@@ -323,7 +325,7 @@ float AudioHub::GainOf(const Voice& v) const {
 }
 
 void AudioHub::ApplyGain(int voice) {
-  if (Live() && voices[voice].busy) alSourcef(voices[voice].source, AL_GAIN, GainOf(voices[voice]));
+  if (Live() && voices[voice].busy) Al().alSourcef(voices[voice].source, AL_GAIN, GainOf(voices[voice]));
 }
 
 void AudioHub::ApplyGroupGains(int group) {
@@ -347,18 +349,18 @@ void AudioHub::StartVoice(int voice, int clip, float pitch, bool loop) {
   v.position = 0;
   v.order = ++startCounter;
   if (!Live()) return;
-  alSourceStop(v.source);
-  alSourcei(v.source, AL_BUFFER, static_cast<ALint>(clips[clip].buffer));
-  alSourcei(v.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-  alSourcef(v.source, AL_PITCH, pitch);
-  alSourcef(v.source, AL_GAIN, GainOf(v));
-  alSourcePlay(v.source);
+  Al().alSourceStop(v.source);
+  Al().alSourcei(v.source, AL_BUFFER, static_cast<ALint>(clips[clip].buffer));
+  Al().alSourcei(v.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  Al().alSourcef(v.source, AL_PITCH, pitch);
+  Al().alSourcef(v.source, AL_GAIN, GainOf(v));
+  Al().alSourcePlay(v.source);
 }
 
 void AudioHub::StopVoice(int voice) {
   Voice& v = voices[voice];
   if (!v.busy) return;
-  if (Live()) alSourceStop(v.source);
+  if (Live()) Al().alSourceStop(v.source);
   v.busy = false;
   ++v.generation;  // handles to this play go stale
   v.owner = -1;
@@ -539,7 +541,7 @@ void AudioHub::SetPitch(SoundHandle handle, float pitch) {
   if (!Resolve(handle)) return;
   Voice& v = voices[handle.voice - 1];
   v.pitch = ClampPitch(pitch);
-  if (Live()) alSourcef(v.source, AL_PITCH, v.pitch);
+  if (Live()) Al().alSourcef(v.source, AL_PITCH, v.pitch);
 }
 
 float AudioHub::Gain(SoundHandle handle) const {

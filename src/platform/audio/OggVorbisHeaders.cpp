@@ -94,19 +94,19 @@ bool OggVorbisHeaders::Read(std::string_view bytes, Facts& out, std::string* err
   const std::uint32_t rate = Little32(id + 12);
   const std::uint32_t serial = Little32(b + 14);
 
-  // The last whole page with a good checksum: looked for from the latest place a last page
-  // can start, page by page where pages follow each other.
+  // The last whole page with a good checksum: the page that starts latest, looked for from the
+  // end back to the earliest place a last page can start. Only the page found is checksummed,
+  // not every page of the file's tail (which was most of measuring a song).
   const std::size_t earliest = bytes.size() > first.length + kMaxPageBytes ? bytes.size() - kMaxPageBytes : first.length;
   std::uint64_t granule = kUnknownGranule;
   bool found = false;
-  for (std::size_t at = earliest; at + kPageHeaderBytes <= bytes.size();) {
+  for (std::size_t at = bytes.size() >= kPageHeaderBytes ? bytes.size() - kPageHeaderBytes + 1 : 0; at-- > earliest;) {
+    if (b[at] != 'O') continue;
     Page page;
-    if (PageAt(bytes, at, page) && ChecksumHolds(bytes, at, page.length) && Little32(b + at + 14) == serial) {
+    if (PageAt(bytes, at, page) && Little32(b + at + 14) == serial && ChecksumHolds(bytes, at, page.length)) {
       granule = Little64(b + at + 6);
       found = true;
-      at += page.length;
-    } else {
-      ++at;
+      break;
     }
   }
   if (!found || granule == kUnknownGranule) return Fail(error, "no last Ogg page with a length");

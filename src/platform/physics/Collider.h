@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/events/Event.h"
@@ -79,6 +80,9 @@ class Collider : public Component {
   bool trigger = false;
   Vec3 localCenter{};
   // What Bullet was last given, so that colliders that did not move cost almost nothing.
+  // The newest pose stamp along the transform's chain when last synced: while no link of the
+  // chain is written again, the world pose has not changed.
+  std::uint64_t syncedStamp = 0;
   Vec3 syncedPosition{};
   Quat syncedRotation{};
   Vec3 fittedScale{1, 1, 1};

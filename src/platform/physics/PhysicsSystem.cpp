@@ -75,6 +75,11 @@ struct Touch {
   bool trigger;
 };
 
+// Where a body may be during a step, with room to spare.
+struct Box {
+  btVector3 lo, hi;
+};
+
 struct PairState {
   std::uint64_t key;
   ObjectId a, b;
@@ -148,8 +153,19 @@ class SteadyDynamicsWorld final : public btDiscreteDynamicsWorld {
   void createPredictiveContacts(btScalar timeStep) override {
     for (int i = 0; i < m_predictiveManifolds.size(); ++i) m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
     m_predictiveManifolds.resize(0);
-    if (m_nonStaticRigidBodies.size() > 0)
-      createPredictiveContactsInternal(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(), timeStep);
+    // Bullet only sweeps moving bodies that have a threshold; most steps none has one (a shot
+    // in open space has had its threshold taken for the step), and then all its pass would do
+    // is reset the hit fractions.
+    bool anySwept = false;
+    for (int i = 0; i < m_nonStaticRigidBodies.size() && !anySwept; ++i) {
+      const btRigidBody* b = m_nonStaticRigidBodies[i];
+      anySwept = b->getCcdSquareMotionThreshold() != 0 && b->isActive() && !b->isStaticOrKinematicObject();
+    }
+    if (!anySwept) {
+      for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1);
+      return;
+    }
+    createPredictiveContactsInternal(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(), timeStep);
   }
 };
 
@@ -169,6 +185,8 @@ struct PhysicsSystem::World {
     pending.reserve(256);
     loose.reserve(1024);
     bodies.reserve(256);
+    checked.reserve(256);
+    boxes.reserve(256);
     colliderScratch.reserve(16);
     componentScratch.reserve(32);
     receivers.reserve(32);
@@ -183,6 +201,8 @@ struct PhysicsSystem::World {
 
   std::vector<Collider*> loose;    // body-less colliders in the world
   std::vector<Rigidbody*> bodies;  // bodies in the world
+  std::vector<Rigidbody*> checked;  // bodies whose bounds the broadphase may not have right
+  std::vector<Box> boxes;             // theirs in this step, in the same order
   std::vector<Touch> touching;     // this step's touching pairs, sorted by key
   std::vector<Touch> begins, stays;
   std::vector<PairState> previous, nextPrevious;  // sorted by key
@@ -296,7 +316,9 @@ struct PhysicsSystem::World {
       b.setGravity(btVector3(0, 0, 0));
     }
     const float inner = shapeOwner && !rb.kinematic ? shapeOwner->InnerRadius() : 0.0f;
-    b.setCcdMotionThreshold(inner * kCcdMotionShare);
+    rb.ccdThreshold = inner * kCcdMotionShare;
+    rb.pathClear = false;
+    b.setCcdMotionThreshold(rb.ccdThreshold);
     b.setCcdSweptSphereRadius(inner * kCcdSweptShare);
     // Both poses, so that a kinematic body does not start with the speed of a jump.
     b.setWorldTransform(ToBullet(p, q));
@@ -411,8 +433,10 @@ struct PhysicsSystem::World {
       else
         PrepareDynamic(*rb, dt);
     }
+    MarkClearPaths();
     dynamics.stepSimulation(dt, 0);
     for (Rigidbody* rb : bodies) {
+      if (rb->pathClear) rb->rb->setCcdMotionThreshold(rb->ccdThreshold);
       if (rb->kinematic)
         rb->stepVelocity = FromBullet(rb->rb->getLinearVelocity());
       else
@@ -422,7 +446,93 @@ struct PhysicsSystem::World {
     DiffTouches();
   }
 
+  // A fast body's path in a step usually crosses empty space: a shot flying on past the chains.
+  // Then Bullet's continuous collision would sweep it twice (its predictive contacts and its
+  // clamping) and SweepPath once more, to find nothing. So the path is checked first, with
+  // margin to spare: when nothing but the body itself lies near it, no sweep runs, and the
+  // step moves the body exactly as an empty sweep would have let it.
+  struct NearbyProbe final : btBroadphaseAabbCallback {
+    explicit NearbyProbe(const btCollisionObject* self) : self(self) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+      if (proxy->m_clientObject != self) found = true;
+      return !found;
+    }
+    const btCollisionObject* self;
+    bool found = false;
+  };
+
+  // The box that holds a body's shape along its step (a body that does not move: where it is),
+  // for any rotation, with a margin around it: ten times Bullet's contact threshold, and a
+  // share of the motion for the stretch Bullet gives the bounds of what moves.
+  static void SweptBox(const Rigidbody& rb, Box& box) {
+    const btRigidBody& b = *rb.rb;
+    btVector3 centre(0, 0, 0);
+    btScalar radius = rb.collider ? rb.collider->SphereRadius() : 0;
+    if (radius <= 0) b.getCollisionShape()->getBoundingSphere(centre, radius);
+    const btVector3 from = b.getWorldTransform() * centre;
+    const bool moves = !rb.kinematic && b.isActive();
+    const btVector3 to = moves ? from + ToBullet(rb.stepMotion) : from;
+    const btScalar pad = radius + 0.2f + (moves ? rb.stepMotion.Magnitude() * 0.25f : 0.0f);
+    box.lo = from;
+    box.lo.setMin(to);
+    box.hi = from;
+    box.hi.setMax(to);
+    box.lo -= btVector3(pad, pad, pad);
+    box.hi += btVector3(pad, pad, pad);
+  }
+
+  static bool DueForSweep(const Rigidbody& rb) {
+    const btRigidBody& b = *rb.rb;
+    return !rb.kinematic && rb.collider && b.isActive() && rb.ccdThreshold > 0 &&
+           rb.stepMotion.SqrMagnitude() > rb.ccdThreshold * rb.ccdThreshold;
+  }
+
+  void MarkClearPaths() {
+    // The broadphase holds the bounds of bodies as of the last step: a kinematic body that has
+    // moved since, or a dynamic one (pushed, turned aside or put somewhere by its transform),
+    // may be elsewhere now, so those are looked at one by one, as they stand now and (dynamic)
+    // along their own step. With more of them than this it is not worth it: all fast bodies
+    // are swept as usual.
+    constexpr std::size_t kMostLookedAt = 32;
+    bool anyDue = false;
+    checked.clear();
+    for (Rigidbody* rb : bodies) {
+      rb->pathClear = false;
+      anyDue = anyDue || DueForSweep(*rb);
+      if (rb->collider && (rb->kinematic ? rb->movedThisStep : rb->rb->isActive())) checked.push_back(rb);
+    }
+    if (!anyDue || checked.size() > kMostLookedAt) return;
+    boxes.resize(checked.size());
+    for (std::size_t i = 0; i < checked.size(); ++i) SweptBox(*checked[i], boxes[i]);
+    for (std::size_t i = 0; i < checked.size(); ++i)
+      if (DueForSweep(*checked[i])) MarkClearPath(i);
+  }
+
+  void MarkClearPath(std::size_t index) {
+    Rigidbody& rb = *checked[index];
+    btRigidBody& b = *rb.rb;
+    const Box& box = boxes[index];
+    for (std::size_t i = 0; i < checked.size(); ++i)
+      if (i != index && TestAabbAgainstAabb2(box.lo, box.hi, boxes[i].lo, boxes[i].hi)) return;
+    NearbyProbe probe(&b);
+    broadphase.aabbTest(box.lo, box.hi, probe);
+    if (probe.found) return;
+    rb.pathClear = true;
+    b.setCcdMotionThreshold(0);
+  }
+
+  // Stamps only grow, and every write of a pose or a parent takes a new one, so the largest
+  // along the chain changes whenever any link does.
+  static std::uint64_t ChainStamp(const Transform* t) {
+    std::uint64_t newest = 0;
+    for (; t; t = t->parent()) newest = std::max(newest, t->poseStamp());
+    return newest;
+  }
+
   void SyncLoose(Collider& c, bool force) {
+    const std::uint64_t stamp = ChainStamp(c.gameObject()->transform());
+    if (!force && stamp == c.syncedStamp) return;
+    c.syncedStamp = stamp;
     Vec3 p, s;
     Quat q;
     c.ReadPose(p, q, s);
@@ -456,7 +566,8 @@ struct PhysicsSystem::World {
     Quat q;
     ReadBodyPose(rb, p, q, s);
     RefitIfScaled(rb, s);
-    if (p == rb.writtenPosition && q == rb.writtenRotation) return;
+    rb.movedThisStep = p != rb.writtenPosition || !(q == rb.writtenRotation);
+    if (!rb.movedThisStep) return;
     rb.writtenPosition = p;
     rb.writtenRotation = q;
     rb.rb->setWorldTransform(ToBullet(p, q));
@@ -550,8 +661,8 @@ struct PhysicsSystem::World {
   // what it touched first; what lies beyond the first solid hit was not reached.
   void SweepPath(Rigidbody& rb) {
     btRigidBody& b = *rb.rb;
-    if (rb.kinematic || !rb.collider || !b.isActive()) return;
-    const float threshold = b.getCcdMotionThreshold();
+    if (rb.kinematic || !rb.collider || !b.isActive() || rb.pathClear) return;
+    const float threshold = rb.ccdThreshold;
     if (rb.stepMotion.SqrMagnitude() <= threshold * threshold) return;
     const btTransform start = ToBullet(rb.stepStartPosition, rb.stepStartRotation);
     const btTransform end = ToBullet(rb.stepStartPosition + rb.stepMotion, rb.stepStartRotation);

@@ -91,6 +91,11 @@ class Rigidbody final : public Component {
   Vec3 writtenPosition{};
   Quat writtenRotation{};
   Vec3 fittedScale{1, 1, 1};
+  // Continuous collision: the share of a step's motion past which the body is swept, and
+  // whether this step's path was found empty before the step (then nothing sweeps it).
+  float ccdThreshold = 0;
+  bool pathClear = false;
+  bool movedThisStep = false;  // kinematic: its transform took it somewhere new for this step
 };
 
 }  // namespace quorb::platform

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/LiveList.h"
+#include "platform/render/Visuals.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 
@@ -61,6 +62,19 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitOne() {
   if (static_cast<int>(live.size()) >= main.maxParticles) return;
+  if (!Visuals::Drawn()) {
+    // The same draws in the same order as below, so that every lifetime (and with it every
+    // end of an effect) is what a drawn run gets; only the lifetime is kept.
+    const int placeDraws = shape.shapeType == ShapeType::Sphere ? 3 : 2;
+    for (int i = 0; i < placeDraws; ++i) RandomValue();
+    Pick(main.startSpeed);
+    Particle p;
+    p.lifetime = std::max(Pick(main.startLifetime), 1e-3f);
+    Pick(main.startSize);
+    RandomValue();  // the colour
+    live.push_back(p);
+    return;
+  }
   Vec3 dir, pos;
   switch (shape.shapeType) {
     case ShapeType::Cone: {
@@ -116,6 +130,20 @@ void ParticleSystem::Simulate(float dt) {
     }
   }
   // Age and move; the dead are swapped out (draw order among particles does not matter).
+  if (!Visuals::Drawn()) {
+    for (size_t i = 0; i < live.size();) {
+      Particle& p = live[i];
+      p.age += dt;
+      if (p.age >= p.lifetime) {
+        p = live.back();
+        live.pop_back();
+        continue;
+      }
+      ++i;
+    }
+    FinishIfDone();
+    return;
+  }
   Vec3 gravity{0, -kGravity * main.gravityModifier * dt, 0};
   if (main.simulationSpace == SimulationSpace::Local && main.gravityModifier != 0)
     gravity = transform()->InverseTransformDirection(gravity);
@@ -131,6 +159,10 @@ void ParticleSystem::Simulate(float dt) {
     p.position += p.velocity * dt;
     ++i;
   }
+  FinishIfDone();
+}
+
+void ParticleSystem::FinishIfDone() {
   if (state == State::Playing && !emitting && live.empty()) {
     state = State::Stopped;
     if (!stopReported) {

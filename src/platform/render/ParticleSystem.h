@@ -13,6 +13,9 @@ namespace quorb::platform {
 // (or real time), whether or not anything draws it, so effects that give themselves back to
 // the pool when they end behave the same in headless runs.
 //
+// In a run that draws nothing (Visuals::Drawn false) particles are born, age and die exactly as
+// in a drawn one, with the same draws from the system's generator, but are not placed or moved.
+//
 // Life of a play: Play() (or enabling with playOnAwake) starts emitting; Stop(), or the end of
 // a non-looping duration, ends emitting; once the last particle has died `onStopped` is raised
 // once, from Update. Turning `emission.enabled` off only pauses the rate and bursts: the system
@@ -101,6 +104,10 @@ class ParticleSystem final : public Renderer {
 
   static const std::vector<ParticleSystem*>& all();
 
+  // Restarts the system's own draws from `seed` (0 is taken as 1), for an effect wanted twice
+  // the same.
+  void SetSeed(std::uint32_t seed) { rng = seed | 1u; }
+
  public:
   void OnEnable() override;
   void OnDisable() override;
@@ -115,6 +122,7 @@ class ParticleSystem final : public Renderer {
   float RandomValue();
   float Pick(Range r) { return r.min + (r.max - r.min) * RandomValue(); }
   void EmitOne();
+  void FinishIfDone();
 
   std::vector<Particle> live;
   State state = State::Stopped;

@@ -33,17 +33,30 @@ bool GamesService::Authenticate() {
 }
 
 bool GamesService::ReportScore(std::int64_t value, const std::string& boardId) {
-  if (!authenticated || !IsBoardId(boardId)) return false;
-  const auto it = boards.find(boardId);
-  if (it != boards.end() && it->second >= value) return true;
-  if (it == boards.end() && boards.size() >= MAX_BOARDS) {
-    Log::Warning("[GamesService] board " + boardId + " refused: too many boards");
-    return false;
+  const Score score{value, boardId};
+  return ReportScores(std::span<const Score>(&score, 1));
+}
+
+bool GamesService::ReportScores(std::span<const Score> scores) {
+  if (!authenticated) return false;
+  bool allKept = true, changed = false;
+  for (const Score& score : scores) {
+    if (!IsBoardId(score.boardId)) {
+      allKept = false;
+      continue;
+    }
+    const auto it = boards.find(score.boardId);
+    if (it != boards.end() && it->second >= score.value) continue;
+    if (it == boards.end() && boards.size() >= MAX_BOARDS) {
+      Log::Warning("[GamesService] board " + score.boardId + " refused: too many boards");
+      allKept = false;
+      continue;
+    }
+    boards[score.boardId] = score.value;
+    changed = true;
   }
-  boards[boardId] = value;
-  nlohmann::json record{{"boards", boards}};
-  file.Save(record);
-  return true;
+  if (changed) file.Save(nlohmann::json{{"boards", boards}});
+  return allKept;
 }
 
 std::optional<std::int64_t> GamesService::Best(const std::string& boardId) const {

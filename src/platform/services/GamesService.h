@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/events/Event.h"
@@ -37,6 +38,13 @@ class GamesService {
   // Keeps `value` when it beats the board's best (a higher value wins). False when the player
   // is not signed in or the board id is not a plain name.
   bool ReportScore(std::int64_t value, const std::string& boardId);
+  struct Score {
+    std::int64_t value = 0;
+    std::string boardId;
+  };
+  // The same for several boards at once (a level's result), kept with one write of the record.
+  // False when any of them was refused; the others are kept all the same.
+  bool ReportScores(std::span<const Score> scores);
   // The board's best value; nothing before the first report.
   std::optional<std::int64_t> Best(const std::string& boardId) const;
   void ShowLeaderboardsUI();

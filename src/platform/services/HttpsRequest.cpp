@@ -1,18 +1,10 @@
 #include "platform/services/HttpsRequest.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
-
 #include "platform/app/AppInfo.h"
+#include "platform/services/CurlLibrary.h"
 
 namespace quorb::platform {
 namespace {
-
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Body {
   std::size_t received = 0;
@@ -42,9 +34,7 @@ std::unique_ptr<HttpsRequest> HttpsRequest::Get(std::string url, Options options
   return request;
 }
 
-HttpsRequest::HttpsRequest(std::string url, Options options) : url(std::move(url)), options(std::move(options)) {
-  InitCurlOnce();
-}
+HttpsRequest::HttpsRequest(std::string url, Options options) : url(std::move(url)), options(std::move(options)) {}
 
 HttpsRequest::~HttpsRequest() {
   cancelled.store(true, std::memory_order_relaxed);
@@ -53,7 +43,13 @@ HttpsRequest::~HttpsRequest() {
 
 void HttpsRequest::Run() {
   Result r;
-  CURL* curl = curl_easy_init();
+  const CurlLibrary* lib = CurlLibrary::Get(&r.error);
+  if (!lib) {
+    outcome = std::move(r);
+    done.store(true, std::memory_order_release);
+    return;
+  }
+  CURL* curl = lib->easy_init();
   if (!curl) {
     r.error = "cannot start a network request";
     outcome = std::move(r);
@@ -63,25 +59,25 @@ void HttpsRequest::Run() {
   char detail[CURL_ERROR_SIZE] = {};
   Body body;
   const std::string agent = "Quorb/" + AppInfo::Version();
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!options.caBundle.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caBundle.c_str());
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals, safe on a thread
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str());
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DropBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CheckCancelled);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancelled);
+  lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
+  lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+  lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  lib->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  lib->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!options.caBundle.empty()) lib->easy_setopt(curl, CURLOPT_CAINFO, options.caBundle.c_str());
+  lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+  lib->easy_setopt(curl, CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
+  lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals, safe on a thread
+  lib->easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str());
+  lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
+  lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DropBody);
+  lib->easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+  lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CheckCancelled);
+  lib->easy_setopt(curl, CURLOPT_XFERINFODATA, &cancelled);
 
-  const CURLcode code = curl_easy_perform(curl);
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+  const CURLcode code = lib->easy_perform(curl);
+  lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
   if (code == CURLE_OK) {
     r.ok = r.status >= 200 && r.status < 300;
     if (!r.ok) r.error = "HTTP " + std::to_string(r.status);
@@ -89,9 +85,9 @@ void HttpsRequest::Run() {
     r.error = "the answer is longer than " + std::to_string(BODY_LIMIT) + " bytes";
   } else {
     r.status = 0;
-    r.error = detail[0] ? std::string(detail) : std::string(curl_easy_strerror(code));
+    r.error = detail[0] ? std::string(detail) : std::string(lib->easy_strerror(code));
   }
-  curl_easy_cleanup(curl);
+  lib->easy_cleanup(curl);
   outcome = std::move(r);
   done.store(true, std::memory_order_release);
 }

@@ -109,7 +109,9 @@ void LocalNotifications::RegisterChannel(const Channel& channel) {
     }
     channelList.push_back(channel);
   }
-  Save();
+  // Every start registers its channels again, so a channel lost with an unsynced write comes
+  // back with the next one: only the schedule waits for the disk.
+  Save(AtomicFile::Durability::Unsynced);
 }
 
 LocalNotifications::Status LocalNotifications::CheckScheduledNotificationStatus(int id, TimeSpan now) const {
@@ -191,7 +193,9 @@ bool LocalNotifications::Keep(const Notification& notification, const std::strin
   return true;
 }
 
-void LocalNotifications::Save() { file.Save(ToJson(Record{channelList, entries})); }
+void LocalNotifications::Save(AtomicFile::Durability durability) {
+  file.Save(ToJson(Record{channelList, entries}), durability);
+}
 
 nlohmann::json LocalNotifications::ToJson(const Record& record) {
   nlohmann::json channels = nlohmann::json::array();

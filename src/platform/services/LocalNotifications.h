@@ -92,7 +92,7 @@ class LocalNotifications {
   Entry* Find(int id);
   const Channel* FindChannel(const std::string& id) const;
   bool Keep(const Notification& notification, const std::string& channel) const;
-  void Save();
+  void Save(AtomicFile::Durability durability = AtomicFile::Durability::Synced);
 
   RecordFile file;
   DesktopNotifier* notifier;

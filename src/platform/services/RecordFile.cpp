@@ -58,10 +58,10 @@ void RecordFile::SetAside(std::string_view reason) {
                " and the service starts empty");
 }
 
-bool RecordFile::Save(const nlohmann::json& record) {
+bool RecordFile::Save(const nlohmann::json& record, AtomicFile::Durability durability) {
   if (!canSave) return false;
   std::string error;
-  if (AtomicFile::Write(path, record.dump(2) + "\n", &error)) return true;
+  if (AtomicFile::Write(path, record.dump(2) + "\n", &error, durability)) return true;
   Log::Error("[" + tag + "] " + error);
   return false;
 }

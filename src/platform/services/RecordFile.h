@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/AtomicFile.h"
+
 namespace quorb::platform {
 
 class RecordFile {
@@ -25,7 +27,7 @@ class RecordFile {
   std::optional<nlohmann::json> Load();
   // The owner found the loaded record wrong: the file is moved aside, with `reason` logged.
   void Refuse(std::string_view reason);
-  bool Save(const nlohmann::json& record);
+  bool Save(const nlohmann::json& record, AtomicFile::Durability durability = AtomicFile::Durability::Synced);
 
   bool usable() const { return canSave; }
   const std::string& Path() const { return path; }

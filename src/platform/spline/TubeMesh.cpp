@@ -6,6 +6,7 @@
 
 #include "platform/math/Mat4.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Visuals.h"
 #include "platform/scene/Transform.h"
 
 namespace quorb::platform {
@@ -70,10 +71,15 @@ float TubeMesh::RadiusAt(double percent) const {
 }
 
 void TubeMesh::LateUpdate() {
-  if (autoUpdate && stale) Rebuild();
+  if (autoUpdate && stale && Visuals::Drawn()) Rebuild();
 }
 
 void TubeMesh::Rebuild() {
+  // Only the renderer reads the mesh: in a run that draws nothing it is left out of date.
+  if (!Visuals::Drawn()) {
+    stale = true;
+    return;
+  }
   stale = false;
   meshData.Clear();
   const TrackSpline* t = track();

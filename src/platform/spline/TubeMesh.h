@@ -17,7 +17,7 @@ namespace quorb::platform {
 // Changing the track, the clip range or a key makes the mesh out of date. Rebuild() builds it
 // now; with autoUpdate on, an out-of-date mesh is rebuilt once at the end of the frame
 // (LateUpdate). The look fields below are read at the next rebuild. Rebuilds reuse the mesh's
-// buffers.
+// buffers. In a run that draws nothing (Visuals) the mesh is not built at all.
 class TubeMesh : public SplineUser {
  public:
   // Over [start, end] (track percents) the radius factor is drawn towards `thickness` by

@@ -75,9 +75,13 @@ void Canvas::OnDestroy() {
 void Canvas::ApplyScreen() {
   if (!isRootCanvas()) return;
   const float s = scaleFactor();
-  transform()->SetLocalPosition({Screen::width() * 0.5f, Screen::height() * 0.5f, 0});
-  transform()->SetLocalRotation(Quat::Identity());
-  transform()->SetLocalScale({s, s, s});
+  // Only what differs is written: a write renews the transform's pose stamp, which tells the
+  // layout that everything on the canvas moved.
+  Transform* t = transform();
+  const Vec3 centre{Screen::width() * 0.5f, Screen::height() * 0.5f, 0};
+  if (t->localPosition() != centre) t->SetLocalPosition(centre);
+  if (!(t->localRotation() == Quat::Identity())) t->SetLocalRotation(Quat::Identity());
+  if (t->localScale() != Vec3{s, s, s}) t->SetLocalScale({s, s, s});
 }
 
 }  // namespace quorb::platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The placement of a UI object inside its parent's rectangle.
 //
 // The object's Transform stays the one truth for position, rotation and scale (so tweens that
@@ -120,6 +121,11 @@ class RectTransform : public Component {
   const Canvas* rootCanvas = nullptr;  // set when this object carries a top-level canvas
   Graphic* graphic = nullptr;          // the one graphic on this object
   CanvasGroup* canvasGroup = nullptr;
+
+  // The world matrix the last layout found, and the newest pose stamp along the transform
+  // chain it was made from: while that stamp holds, so does the matrix.
+  std::uint64_t laidChain = 0;
+  Mat4 laidWorld;
 
   float laidGroupAlpha = 1;
   bool laidGroupInteractable = true;

@@ -103,12 +103,19 @@ void UiSystem::Layout() {
     canvas->ApplyScreen();
     RectTransform* rt = canvas->rectTransform();
     const Transform& t = *canvas->transform();
-    VisitNode(t, t.localToWorldMatrix(), rt, rt->rect(), Group{});
+    std::uint64_t chain = 0;
+    for (const Transform* a = &t; a; a = a->parent()) chain = std::max(chain, a->poseStamp());
+    if (rt->laidChain != chain) {
+      rt->laidWorld = t.localToWorldMatrix();
+      rt->laidChain = chain;
+    }
+    VisitNode(t, rt->laidWorld, rt, rt->rect(), Group{}, chain);
   }
-  if (list.commands.size() > commandCount) list.commands.resize(commandCount);
+  if (layoutEveryFrame && list.commands.size() > commandCount) list.commands.resize(commandCount);
 }
 
-void UiSystem::VisitChildren(const Transform& parent, const Mat4& parentWorld, const Rect* parentRect, Group group) {
+void UiSystem::VisitChildren(const Transform& parent, const Mat4& parentWorld, const Rect* parentRect, Group group,
+                             std::uint64_t parentChain) {
   const Vec2 parentSize = parentRect ? parentRect->size() : Vec2{0, 0};
   for (const Transform* child : parent.Children()) {
     GameObject* go = child->gameObject();
@@ -116,15 +123,27 @@ void UiSystem::VisitChildren(const Transform& parent, const Mat4& parentWorld, c
     RectTransform* rt = go->GetComponent<RectTransform>();
     Rect rect;
     if (rt) {
-      rt->SyncTo(&parent, parentRect);
+      rt->SyncTo(&parent, parentRect);  // may move the child: its stamp is read after this
       rect = rt->RectIn(parentSize);
     }
-    const Mat4 world = parentWorld * Mat4::TRS(child->localPosition(), child->localRotation(), child->localScale());
-    VisitNode(*child, world, rt, rect, group);
+    // Stamps only grow and every write takes a new one, so the newest along the chain changes
+    // whenever any pose above or at the child does: most of the tree keeps its matrices.
+    const std::uint64_t chain = std::max(parentChain, child->poseStamp());
+    if (rt) {
+      if (rt->laidChain != chain) {
+        rt->laidWorld = parentWorld * Mat4::TRS(child->localPosition(), child->localRotation(), child->localScale());
+        rt->laidChain = chain;
+      }
+      VisitNode(*child, rt->laidWorld, rt, rect, group, chain);
+    } else {
+      const Mat4 world = parentWorld * Mat4::TRS(child->localPosition(), child->localRotation(), child->localScale());
+      VisitNode(*child, world, rt, rect, group, chain);
+    }
   }
 }
 
-void UiSystem::VisitNode(const Transform& node, const Mat4& world, RectTransform* rt, const Rect& rect, Group group) {
+void UiSystem::VisitNode(const Transform& node, const Mat4& world, RectTransform* rt, const Rect& rect, Group group,
+                         std::uint64_t chain) {
   if (rt) {
     if (const CanvasGroup* cg = rt->canvasGroup; cg && cg->isActiveAndEnabled()) {
       if (cg->ignoreParentGroups) group = Group{};
@@ -137,11 +156,12 @@ void UiSystem::VisitNode(const Transform& node, const Mat4& world, RectTransform
     rt->laidGroupBlocks = group.blocksRaycasts;
     if (Graphic* g = rt->graphic; g && g->isActiveAndEnabled()) Emit(*g, world, rect, group);
   }
-  VisitChildren(node, world, rt ? &rect : nullptr, group);
+  VisitChildren(node, world, rt ? &rect : nullptr, group, chain);
 }
 
 void UiSystem::Emit(Graphic& graphic, const Mat4& world, const Rect& rect, const Group& group) {
   if (graphic.raycastTarget && group.blocksRaycasts) raycastables.push_back({Handle<Graphic>(&graphic), world, rect});
+  if (!layoutEveryFrame) return;  // laid out for hit tests only: nothing draws the list
 
   Color color = graphic.color * graphic.tint;
   color.a *= graphic.fadeAlpha * group.alpha;

@@ -100,7 +100,9 @@ class UiSystem : public EngineSystem {
   const UiDrawList& drawList() const { return list; }
   // With no renderer reading the draw list, laying it out every frame is wasted: from this call
   // on, the render phase only marks the layout out of date, and the next pointer event or
-  // raycast lays it out first. (Group flags and tints are then as of the last such layout.)
+  // raycast lays it out first, for hit testing only: the draw list (and the lines a text
+  // wraps into) stays as it was until LayOutEveryFrame. (Group flags and tints are then as of
+  // the last such layout.)
   void LayOutOnlyWhenAsked() { layoutEveryFrame = false; }
   void LayOutEveryFrame() { layoutEveryFrame = true; }
   // Lays out if the layout is out of date (only when not laid out every frame): for readers of
@@ -132,8 +134,11 @@ class UiSystem : public EngineSystem {
   };
 
   // [SECTION] Layout
-  void VisitChildren(const Transform& parent, const Mat4& parentWorld, const Rect* parentRect, Group group);
-  void VisitNode(const Transform& node, const Mat4& world, RectTransform* rt, const Rect& rect, Group group);
+  // `chain` is the newest pose stamp from the canvas's top ancestor down to the node.
+  void VisitChildren(const Transform& parent, const Mat4& parentWorld, const Rect* parentRect, Group group,
+                     std::uint64_t chain);
+  void VisitNode(const Transform& node, const Mat4& world, RectTransform* rt, const Rect& rect, Group group,
+                 std::uint64_t chain);
   void Emit(Graphic& graphic, const Mat4& world, const Rect& rect, const Group& group);
 
   // [SECTION] Routing

@@ -1,6 +1,6 @@
 #include "platform/window/SdlLibrary.h"
 
-#include <dlfcn.h>
+#include "platform/app/SharedLibrary.h"
 
 namespace quorb::platform {
 namespace {
@@ -16,13 +16,6 @@ struct Loaded {
 Loaded& State() {
   static Loaded state;
   return state;
-}
-
-template <typename F>
-bool Bind(void* handle, F& slot, const char* name, std::string* error) {
-  slot = reinterpret_cast<F>(::dlsym(handle, name));
-  if (!slot && error) *error = std::string(kLibraryName) + " lacks " + name;
-  return slot != nullptr;
 }
 
 }  // namespace
@@ -42,36 +35,32 @@ const SdlLibrary* SdlLibrary::Get(std::string* error) {
 const SdlLibrary* SdlLibrary::IfLoaded() { return State().library; }
 
 bool SdlLibrary::Load(std::string* error) {
-  void* handle = ::dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = ::dlerror();
-    *error = std::string("cannot load ") + kLibraryName + (why ? std::string(": ") + why : std::string());
-    return false;
-  }
-  const bool bound = Bind(handle, InitSubSystem, "SDL_InitSubSystem", error) &&
-                     Bind(handle, QuitSubSystem, "SDL_QuitSubSystem", error) &&
-                     Bind(handle, WasInit, "SDL_WasInit", error) && Bind(handle, GetError, "SDL_GetError", error) &&
-                     Bind(handle, GetCurrentVideoDriver, "SDL_GetCurrentVideoDriver", error) &&
-                     Bind(handle, GetNumVideoDrivers, "SDL_GetNumVideoDrivers", error) &&
-                     Bind(handle, GetVideoDriver, "SDL_GetVideoDriver", error) &&
-                     Bind(handle, SetHint, "SDL_SetHint", error) &&
-                     Bind(handle, PollEvent, "SDL_PollEvent", error) &&
-                     Bind(handle, CreateWindow, "SDL_CreateWindow", error) &&
-                     Bind(handle, DestroyWindow, "SDL_DestroyWindow", error) &&
-                     Bind(handle, GetWindowSize, "SDL_GetWindowSize", error) &&
-                     Bind(handle, GL_SetAttribute, "SDL_GL_SetAttribute", error) &&
-                     Bind(handle, GL_CreateContext, "SDL_GL_CreateContext", error) &&
-                     Bind(handle, GL_DeleteContext, "SDL_GL_DeleteContext", error) &&
-                     Bind(handle, GL_MakeCurrent, "SDL_GL_MakeCurrent", error) &&
-                     Bind(handle, GL_SetSwapInterval, "SDL_GL_SetSwapInterval", error) &&
-                     Bind(handle, GL_SwapWindow, "SDL_GL_SwapWindow", error) &&
-                     Bind(handle, GL_GetDrawableSize, "SDL_GL_GetDrawableSize", error) &&
-                     Bind(handle, GetCurrentDisplayMode, "SDL_GetCurrentDisplayMode", error) &&
-                     Bind(handle, GetWindowDisplayIndex, "SDL_GetWindowDisplayIndex", error) &&
-                     Bind(handle, GameControllerOpen, "SDL_GameControllerOpen", error) &&
-                     Bind(handle, GameControllerClose, "SDL_GameControllerClose", error) &&
-                     Bind(handle, GameControllerFromInstanceID, "SDL_GameControllerFromInstanceID", error);
-  if (!bound) ::dlclose(handle);
+  SharedLibrary lib;
+  if (!lib.Open(kLibraryName, error)) return false;
+  const bool bound = lib.Bind(InitSubSystem, "SDL_InitSubSystem", error) &&
+                     lib.Bind(QuitSubSystem, "SDL_QuitSubSystem", error) &&
+                     lib.Bind(WasInit, "SDL_WasInit", error) && lib.Bind(GetError, "SDL_GetError", error) &&
+                     lib.Bind(GetCurrentVideoDriver, "SDL_GetCurrentVideoDriver", error) &&
+                     lib.Bind(GetNumVideoDrivers, "SDL_GetNumVideoDrivers", error) &&
+                     lib.Bind(GetVideoDriver, "SDL_GetVideoDriver", error) &&
+                     lib.Bind(SetHint, "SDL_SetHint", error) &&
+                     lib.Bind(PollEvent, "SDL_PollEvent", error) &&
+                     lib.Bind(CreateWindow, "SDL_CreateWindow", error) &&
+                     lib.Bind(DestroyWindow, "SDL_DestroyWindow", error) &&
+                     lib.Bind(GetWindowSize, "SDL_GetWindowSize", error) &&
+                     lib.Bind(GL_SetAttribute, "SDL_GL_SetAttribute", error) &&
+                     lib.Bind(GL_CreateContext, "SDL_GL_CreateContext", error) &&
+                     lib.Bind(GL_DeleteContext, "SDL_GL_DeleteContext", error) &&
+                     lib.Bind(GL_MakeCurrent, "SDL_GL_MakeCurrent", error) &&
+                     lib.Bind(GL_SetSwapInterval, "SDL_GL_SetSwapInterval", error) &&
+                     lib.Bind(GL_SwapWindow, "SDL_GL_SwapWindow", error) &&
+                     lib.Bind(GL_GetDrawableSize, "SDL_GL_GetDrawableSize", error) &&
+                     lib.Bind(GetCurrentDisplayMode, "SDL_GetCurrentDisplayMode", error) &&
+                     lib.Bind(GetWindowDisplayIndex, "SDL_GetWindowDisplayIndex", error) &&
+                     lib.Bind(GameControllerOpen, "SDL_GameControllerOpen", error) &&
+                     lib.Bind(GameControllerClose, "SDL_GameControllerClose", error) &&
+                     lib.Bind(GameControllerFromInstanceID, "SDL_GameControllerFromInstanceID", error);
+  if (!bound) lib.Close();
   return bound;
 }
 

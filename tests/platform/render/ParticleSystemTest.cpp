@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Visuals.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -118,6 +121,38 @@ TEST_F(RenderParticlesTest, ReactivationPlaysAgainAndReportsAgain) {
   EXPECT_TRUE(ps->isPlaying());
   Run(0.5f);
   EXPECT_EQ(stopped, 2);
+}
+
+// A run that draws nothing keeps the births, ages and deaths of a drawn one: the same counts
+// frame by frame and the same end, with random lifetimes, for every shape (each shape draws a
+// different number of values for a place nobody sees).
+TEST_F(RenderParticlesTest, WithoutMotionParticlesLiveAndDieAsWithIt) {
+  for (const ParticleSystem::ShapeType shape :
+       {ParticleSystem::ShapeType::Cone, ParticleSystem::ShapeType::Sphere, ParticleSystem::ShapeType::Point}) {
+    SCOPED_TRACE(static_cast<int>(shape));
+    std::vector<int> counts[2];
+    int ends[2] = {};  // the frame of the stop
+    for (int pass = 0; pass < 2; ++pass) {
+      Visuals::SetDrawn(pass == 0);
+      stopped = 0;
+      Make(false, 40, 0, 0.5f);
+      ps->main.startLifetime = ParticleSystem::Range(0.1f, 0.9f);
+      ps->main.gravityModifier = 1;
+      ps->shape.shapeType = shape;
+      ps->emission.bursts = {{0.2f, 15}};
+      ps->SetSeed(12345);
+      for (int frame = 0; frame < 120; ++frame) {
+        engine.Frame(kFrame);
+        counts[pass].push_back(ps->particleCount());
+        if (stopped == 1 && ends[pass] == 0) ends[pass] = frame;
+      }
+      EXPECT_EQ(stopped, 1);
+      GameObject::Destroy(ps->gameObject());
+    }
+    Visuals::SetDrawn(true);
+    EXPECT_EQ(counts[0], counts[1]);
+    EXPECT_EQ(ends[0], ends[1]);
+  }
 }
 
 }  // namespace
