@@ -114,7 +114,7 @@ void PlacementTable::Build(const SplineCurve& curve) {
 bool PlacementTable::FillPositions(std::span<const SplineCurve::Frame> frames) {
   const size_t intervals = frames.size() / 2;
   positions.resize(intervals + 1);
-  for (size_t i = 0; i <= intervals; ++i) positions[i] = frames[2 * i].position;
+  for (size_t i = 0; i <= intervals; ++i) positions[i].position = frames[2 * i].position;
   stepsPerUnit = static_cast<double>(intervals) / curveLength;
   lastInterval = static_cast<double>(intervals);
 
@@ -123,7 +123,8 @@ bool PlacementTable::FillPositions(std::span<const SplineCurve::Frame> frames) {
   worstPosition = 0;
   bool within = true;
   for (size_t i = 0; i < intervals; ++i) {
-    const Vec3 blend = positions[i] + (positions[i + 1] - positions[i]) * 0.5f;
+    const Vec3 a = positions[i].position, b = positions[i + 1].position;
+    const Vec3 blend = a + (b - a) * 0.5f;
     const Vec3 exact = frames[2 * i + 1].position;
     const float miss = (blend - exact).Magnitude();
     const float reach = std::max({std::fabs(exact.x), std::fabs(exact.y), std::fabs(exact.z)});

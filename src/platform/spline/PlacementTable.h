@@ -10,6 +10,7 @@
 // rotations strays from the turn between them).
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -52,8 +53,15 @@ class PlacementTable {
 
   // The table's storage and steps in hand, for a pass that reads many places: nothing of it is
   // looked up again for each place. Valid until the table is built again or goes.
+  // A position of the table. Positions stand 16 bytes apart so that the two around a place are
+  // read and blended as four lanes at once (the fourth is not used).
+  struct Entry {
+    Vec3 position;
+    float unused = 0;
+  };
+
   struct Reader {
-    const Vec3* positions = nullptr;
+    const Entry* positions = nullptr;
     const Quat* rotations = nullptr;
     double stepsPerUnit = 0;
     double lastInterval = 0;
@@ -67,9 +75,31 @@ class PlacementTable {
     // `Nearest` says which kind of rotations the table holds (nearestRotations()).
     template <bool Nearest>
     [[gnu::always_inline]] void At(double distance, Vec3& position, Quat& rotation) const {
-      const double x = distance * stepsPerUnit;
       std::size_t i;
       float f;
+      Locate(distance, i, f);
+      const Lanes p = Blend(i, f);
+      position = {p[0], p[1], p[2]};
+      rotation = Turn<Nearest>(i, f);
+    }
+    // The same moved by `offset`, added lane by lane as the position is blended.
+    template <bool Nearest>
+    [[gnu::always_inline]] void At(double distance, Vec3 offset, Vec3& position, Quat& rotation) const {
+      std::size_t i;
+      float f;
+      Locate(distance, i, f);
+      const Lanes p = Blend(i, f) + Lanes{offset.x, offset.y, offset.z, 0};
+      position = {p[0], p[1], p[2]};
+      rotation = Turn<Nearest>(i, f);
+    }
+
+   private:
+    // Four floats as one value, for the compiler's vector operations (GCC and Clang).
+    using Lanes = float __attribute__((vector_size(16)));
+
+    // The position step the place falls in and how far along it.
+    [[gnu::always_inline]] void Locate(double distance, std::size_t& i, float& f) const {
+      const double x = distance * stepsPerUnit;
       if (!(x > 0)) {  // NaN too
         i = 0;
         f = 0;
@@ -82,23 +112,30 @@ class PlacementTable {
         i = static_cast<std::size_t>(static_cast<std::int64_t>(x));
         f = static_cast<float>(x - static_cast<double>(static_cast<std::int64_t>(i)));
       }
-      const Vec3& a = positions[i];
-      const Vec3& b = positions[i + 1];
-      position = a + (b - a) * f;
+    }
+    [[gnu::always_inline]] Lanes Blend(std::size_t i, float f) const {
+      Lanes a, b;
+      std::memcpy(&a, &positions[i], sizeof a);
+      std::memcpy(&b, &positions[i + 1], sizeof b);
+      return a + (b - a) * f;
+    }
+    template <bool Nearest>
+    [[gnu::always_inline]] Quat Turn(std::size_t i, float f) const {
       if constexpr (Nearest) {
-        rotation = rotations[f < 0.5f ? i : i + 1];
-        return;
+        return rotations[f < 0.5f ? i : i + 1];
+      } else {
+        // A rotation step is a whole number of position steps.
+        const std::size_t j = i >> rotationShift;
+        const float g = (static_cast<float>(static_cast<std::int64_t>(i & rotationMask)) + f) * rotationStepShare;
+        const Quat& p = rotations[j];
+        const Quat& q = rotations[j + 1];
+        const Quat blend{p.x + (q.x - p.x) * g, p.y + (q.y - p.y) * g, p.z + (q.z - p.z) * g,
+                         p.w + (q.w - p.w) * g};
+        // Neighbouring entries turn by a few degrees at most, so the blend is within a hair of
+        // unit length: one Newton step on 1/|q| makes it unit without a root.
+        const float c = 1.5f - 0.5f * Quat::Dot(blend, blend);
+        return {blend.x * c, blend.y * c, blend.z * c, blend.w * c};
       }
-      // A rotation step is a whole number of position steps.
-      const std::size_t j = i >> rotationShift;
-      const float g = (static_cast<float>(static_cast<std::int64_t>(i & rotationMask)) + f) * rotationStepShare;
-      const Quat& p = rotations[j];
-      const Quat& q = rotations[j + 1];
-      const Quat blend{p.x + (q.x - p.x) * g, p.y + (q.y - p.y) * g, p.z + (q.z - p.z) * g, p.w + (q.w - p.w) * g};
-      // Neighbouring entries turn by a few degrees at most, so the blend is within a hair of
-      // unit length: one Newton step on 1/|q| makes it unit without a root.
-      const float c = 1.5f - 0.5f * Quat::Dot(blend, blend);
-      rotation = {blend.x * c, blend.y * c, blend.z * c, blend.w * c};
     }
   };
   // Only on a usable table.
@@ -124,7 +161,7 @@ class PlacementTable {
   // Rotations at every position step, the nearest taken; false if it strays too far.
   bool FillNearestRotations(std::span<const SplineCurve::Frame> frames);
 
-  std::vector<Vec3> positions;
+  std::vector<Entry> positions;
   std::vector<Quat> rotations;
   double curveLength = 0;
   double stepsPerUnit = 0;   // position steps

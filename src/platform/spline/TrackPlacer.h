@@ -69,8 +69,7 @@ class TrackPlacer {
     Moving(const TrackPlacer& p, PlacementTable::Reader r, Vec3 o) : Base(p), table(r), offset(o) {}
     static constexpr bool places() { return true; }
     [[gnu::always_inline]] void Place(double distance, Vec3& position, Quat& rotation) const {
-      table.template At<Nearest>(distance, position, rotation);
-      position += offset;
+      table.template At<Nearest>(distance, offset, position, rotation);
     }
     PlacementTable::Reader table;
     Vec3 offset;
