@@ -157,12 +157,12 @@ class Transform {
   static inline std::uint64_t stampCounter = 0;
 
   GameObject* owner;
-  // What a pose write touches comes first, side by side.
+  // What a pose write looks at and touches comes first, side by side.
   Transform* parentTransform = nullptr;
+  ObjectId changeListener;
   Vec3 localPos{};
   Quat localRot{};
   std::uint64_t stamp = ++stampCounter;
-  ObjectId changeListener;
   Vec3 localScl{1, 1, 1};
   std::vector<Transform*> children;
 };
