@@ -60,6 +60,7 @@ void SplineEndController::BallOnDistanceReached(float value) {
 }
 
 void SplineEndController::ShowOpening(float v) {
+  shownOpenValue = v;
   if (light) {
     light->SetEnabled(v > 0);
     light->intensity = kLightIntensity * v;
@@ -130,7 +131,8 @@ void SplineEndController::Update() {
   const float step = (state == GameState::GameOver ? kShutSpeedFactor : 1.0f) * (fast ? 1.0f : 0.5f) *
                      platform::Time::deltaTime();
   currOpenValue = platform::Mathf::MoveTowards(currOpenValue, targetOpenValue, step);
-  ShowOpening(currOpenValue);
+  // Most frames the head stays as it is: its parts are posed again only when it moves.
+  if (currOpenValue != shownOpenValue) ShowOpening(currOpenValue);
 }
 
 // [SECTION] Level states

@@ -50,6 +50,7 @@ class SplineEndController : public platform::Component {
   std::vector<platform::Quat> baseRotations;
   float targetOpenValue = 0;
   float currOpenValue = 0;
+  float shownOpenValue = -1;  // the value ShowOpening last posed the head at (none yet)
   bool ended = false;
   bool initialized = false;
   static constexpr int StateValue = platform::Animator::StringToHash("StateValue");
