@@ -30,7 +30,8 @@ void TutorialBase::TryHide() {
   if (!canHide) return;
   auto& store = platform::EncryptedSettingsStore::Instance();
   store.SetInt(PREFS_PREFIX + tutorialPrefsname, TimesDismissed() + 1);
-  store.Save();
+  // A dismissal lost with a crash only shows the tutorial once more: it does not wait for the disk.
+  store.Save(platform::AtomicFile::Durability::Unsynced);
   CheckCompleted(false);
 }
 

@@ -359,7 +359,7 @@ void EncryptedSettingsStore::DeleteKey(const std::string& key) { entries.erase(k
 
 void EncryptedSettingsStore::DeleteAll() { entries.clear(); }
 
-bool EncryptedSettingsStore::Save() {
+bool EncryptedSettingsStore::Save(AtomicFile::Durability durability) {
   if (!path.empty() && !hasKey && !pendingKeyPath.empty()) {
     const bool made = LoadKey(pendingKeyPath, true);
     pendingKeyPath.clear();
@@ -375,7 +375,8 @@ bool EncryptedSettingsStore::Save() {
     out[name] = entry.stored;
   }
   std::string error;
-  if (!AtomicFile::Write(path, out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", &error)) {
+  if (!AtomicFile::Write(path, out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", &error,
+                         durability)) {
     Log::Error(std::string(kTag) + "not saved: " + error);
     return false;
   }

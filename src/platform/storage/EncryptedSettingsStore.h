@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/TimeSpan.h"
 
 namespace quorb::platform {
@@ -54,8 +55,9 @@ class EncryptedSettingsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the whole store atomically. On failure logs one error and returns false.
-  bool Save();
+  // Writes the whole store atomically. On failure logs one error and returns false. A key made
+  // for this first save is on the disk before the store is, whatever `durability` says.
+  bool Save(AtomicFile::Durability durability = AtomicFile::Durability::Synced);
 
   // Every readable value in plain JSON, {"name": {"int": 3}, "other": {"timeSpan": ticks}}: a
   // replay carries the settings its run started with into a folder of its own.
