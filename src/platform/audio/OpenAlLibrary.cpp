@@ -1,5 +1,6 @@
 #include "platform/audio/OpenAlLibrary.h"
 
+#include "platform/app/LoadedOnce.h"
 #include "platform/app/SharedLibrary.h"
 
 namespace quorb::platform {
@@ -7,32 +8,16 @@ namespace {
 
 constexpr const char* kLibraryName = "libopenal.so.1";
 
-struct Loaded {
-  OpenAlLibrary* library = nullptr;
-  std::string error;
-  bool tried = false;
-};
-
-Loaded& State() {
-  static Loaded state;
-  return state;
+LoadedOnce<OpenAlLibrary>& Once() {
+  static LoadedOnce<OpenAlLibrary> once;
+  return once;
 }
 
 }  // namespace
 
-const OpenAlLibrary* OpenAlLibrary::Get(std::string* error) {
-  Loaded& s = State();
-  if (!s.tried) {
-    s.tried = true;
-    // Loaded once for the life of the process, as a linked library would be.
-    static OpenAlLibrary library;
-    if (library.Load(&s.error)) s.library = &library;
-  }
-  if (!s.library && error) *error = s.error;
-  return s.library;
-}
+const OpenAlLibrary* OpenAlLibrary::Get(std::string* error) { return Once().Get(error); }
 
-const OpenAlLibrary* OpenAlLibrary::IfLoaded() { return State().library; }
+const OpenAlLibrary* OpenAlLibrary::IfLoaded() { return Once().IfLoaded(); }
 
 bool OpenAlLibrary::Load(std::string* error) {
   SharedLibrary lib;

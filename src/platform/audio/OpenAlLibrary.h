@@ -13,6 +13,9 @@
 
 namespace quorb::platform {
 
+template <typename Table>
+class LoadedOnce;
+
 class OpenAlLibrary {
  public:
   // The library, loaded by the first call (later calls give the same one or the same error).
@@ -47,6 +50,7 @@ class OpenAlLibrary {
   decltype(&::alcGetString) alcGetString = nullptr;
 
  private:
+  friend class LoadedOnce<OpenAlLibrary>;
   OpenAlLibrary() = default;
   bool Load(std::string* error);
 };

@@ -1,5 +1,6 @@
 #include "platform/window/SdlLibrary.h"
 
+#include "platform/app/LoadedOnce.h"
 #include "platform/app/SharedLibrary.h"
 
 namespace quorb::platform {
@@ -7,32 +8,16 @@ namespace {
 
 constexpr const char* kLibraryName = "libSDL2-2.0.so.0";
 
-struct Loaded {
-  SdlLibrary* library = nullptr;
-  std::string error;
-  bool tried = false;
-};
-
-Loaded& State() {
-  static Loaded state;
-  return state;
+LoadedOnce<SdlLibrary>& Once() {
+  static LoadedOnce<SdlLibrary> once;
+  return once;
 }
 
 }  // namespace
 
-const SdlLibrary* SdlLibrary::Get(std::string* error) {
-  Loaded& s = State();
-  if (!s.tried) {
-    s.tried = true;
-    // Loaded once for the life of the process, as a linked library would be.
-    static SdlLibrary library;
-    if (library.Load(&s.error)) s.library = &library;
-  }
-  if (!s.library && error) *error = s.error;
-  return s.library;
-}
+const SdlLibrary* SdlLibrary::Get(std::string* error) { return Once().Get(error); }
 
-const SdlLibrary* SdlLibrary::IfLoaded() { return State().library; }
+const SdlLibrary* SdlLibrary::IfLoaded() { return Once().IfLoaded(); }
 
 bool SdlLibrary::Load(std::string* error) {
   SharedLibrary lib;

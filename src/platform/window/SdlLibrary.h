@@ -12,6 +12,9 @@
 
 namespace quorb::platform {
 
+template <typename Table>
+class LoadedOnce;
+
 class SdlLibrary {
  public:
   // The library, loaded by the first call (later calls give the same one or the same error).
@@ -45,6 +48,7 @@ class SdlLibrary {
   decltype(&SDL_GameControllerFromInstanceID) GameControllerFromInstanceID = nullptr;
 
  private:
+  friend class LoadedOnce<SdlLibrary>;
   SdlLibrary() = default;
   bool Load(std::string* error);
 };
