@@ -147,11 +147,11 @@ void PlayFieldSetup::RegisterTemplates(platform::Engine& engine) {
   platform::TemplateRegistry& templates = engine.templates();
   RegisterCodeTemplates(templates);
   // The files are named here and read when a template is first built: a run plays one or two
-  // of the eighty, and reading them all was a tenth of a headless run. A template that cannot
+  // of the many, and reading them all was a tenth of a headless run. A template that cannot
   // be read is said in the log when it is built; a level that names it is refused with the same
   // line when it is loaded (which reads its templates afresh), and a run that never plays it is
   // no worse for it.
-  for (platform::JsonAsset& asset : platform::Assets::ListJsonFolder("level_templates")) {
+  for (const platform::JsonAsset& asset : platform::Assets::ListJsonFolder("level_templates")) {
     struct Read {
       bool tried = false;
       std::optional<LevelTemplate> level;

@@ -131,7 +131,7 @@ void SplineEndController::Update() {
   const float step = (state == GameState::GameOver ? kShutSpeedFactor : 1.0f) * (fast ? 1.0f : 0.5f) *
                      platform::Time::deltaTime();
   currOpenValue = platform::Mathf::MoveTowards(currOpenValue, targetOpenValue, step);
-  // Most frames the head stays as it is: its parts are posed again only when it moves.
+  // While the head keeps its opening (a chain far from it, or one held still) its parts are left as posed.
   if (currOpenValue != shownOpenValue) ShowOpening(currOpenValue);
 }
 
