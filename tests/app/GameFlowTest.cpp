@@ -43,6 +43,7 @@
 #include "ui/GameModeScreenSetup.h"
 #include "ui/LevelEndPopupsSetup.h"
 #include "ui/StateScreensSetup.h"
+#include "support/ScreenDriver.h"
 
 namespace quorb::testing {
 namespace {
@@ -50,14 +51,9 @@ namespace {
 using platform::GameObject;
 using S = GameState;
 
-GameObject* FindIn(platform::Transform* under, std::string_view name) {
-  platform::Transform* found = under->FindDescendant(name);
-  return found ? found->gameObject() : nullptr;
-}
-
 class GameFlowTest : public ::testing::Test {
  protected:
-  static constexpr float kFrame = 1.0f / 60;
+  static constexpr float kFrame = ScreenDriver::kFrame;
 
   TempFolder folder;
   ManualClock clock;
@@ -107,38 +103,22 @@ class GameFlowTest : public ::testing::Test {
   }
 
   bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      runtime->engine().Frame(kFrame);
-      if (done()) return true;
-    }
-    return false;
+    return ScreenDriver::RunUntil(runtime->engine(), done, seconds);
   }
-  void RunSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) runtime->engine().Frame(kFrame);
-  }
+  void RunSeconds(float seconds) { ScreenDriver::RunSeconds(runtime->engine(), seconds); }
   static bool In(S state) { return GameManager::currGameState() == state; }
 
   GameObject* Find(std::string_view name) const {
-    for (const char* canvas : {StateScreensSetup::CANVAS_NAME, LevelHudSetup::CANVAS_NAME, ServicesScreensSetup::CANVAS_NAME})
-      if (GameObject* c = runtime->engine().ActiveScene().Find(canvas))
-        if (GameObject* o = FindIn(c->transform(), name)) return o;
-    return nullptr;
+    return ScreenDriver::FindOn(runtime->engine(),
+                                {StateScreensSetup::CANVAS_NAME, LevelHudSetup::CANVAS_NAME, ServicesScreensSetup::CANVAS_NAME},
+                                name);
   }
   bool Shown(std::string_view name) const {
     const GameObject* o = Find(name);
     return o && o->activeInHierarchy();
   }
   // A finger put down on the middle of the named widget and lifted, as a person presses it.
-  void Press(std::string_view name) {
-    GameObject* o = Find(name);
-    ASSERT_TRUE(o && o->activeInHierarchy()) << name << " is not on screen";
-    const platform::UiRect r = o->GetComponent<platform::RectTransform>()->WindowRect();
-    const platform::Vec2 at{r.x + r.width / 2, static_cast<float>(platform::Screen::height()) - (r.y + r.height / 2)};
-    platform::UiSystem::Current()->InjectPointer(platform::PointerKind::Down, at);
-    runtime->engine().Frame(kFrame);
-    platform::UiSystem::Current()->InjectPointer(platform::PointerKind::Up, at);
-    runtime->engine().Frame(kFrame);
-  }
+  void Press(std::string_view name) { ScreenDriver::Press(runtime->engine(), Find(name), name); }
   static int LevelInPlay() {
     const auto level = PlayFieldSetup::LevelInPlay();
     return level ? level->second : 0;

@@ -47,6 +47,7 @@
 #include "ui/UIBonusAppearController.h"
 #include "ui/UIInventoryItemToggle.h"
 #include "ui/UIInventorySelectItemForLevelToggle.h"
+#include "support/ScreenDriver.h"
 
 namespace quorb::testing {
 namespace {
@@ -57,10 +58,7 @@ using platform::Vec3;
 
 constexpr float kFrame = 1.0f / 60;
 
-GameObject* FindIn(platform::Transform* under, const std::string& name) {
-  platform::Transform* found = under->FindDescendant(name);
-  return found ? found->gameObject() : nullptr;
-}
+GameObject* FindIn(platform::Transform* under, std::string_view name) { return ScreenDriver::FindIn(under, name); }
 
 class BonusHudTest : public ::testing::Test {
  protected:

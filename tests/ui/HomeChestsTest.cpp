@@ -38,6 +38,7 @@
 #include "ui/HomeChestsSetup.h"
 #include "ui/StarChestView.h"
 #include "ui/StateScreensSetup.h"
+#include "support/ScreenDriver.h"
 
 namespace quorb::testing {
 namespace {
@@ -45,10 +46,7 @@ namespace {
 using platform::GameObject;
 using H = HomeChestsSetup;
 
-GameObject* FindIn(platform::Transform* under, std::string_view name) {
-  platform::Transform* found = under->FindDescendant(name);
-  return found ? found->gameObject() : nullptr;
-}
+GameObject* FindIn(platform::Transform* under, std::string_view name) { return ScreenDriver::FindIn(under, name); }
 
 struct Saved {
   int stars = 0;
@@ -59,7 +57,7 @@ struct Saved {
 
 class HomeChestsTest : public ::testing::Test {
  protected:
-  static constexpr float kFrame = 1.0f / 60;
+  static constexpr float kFrame = ScreenDriver::kFrame;
 
   TempFolder folder;
   ManualClock clock;
@@ -127,9 +125,7 @@ class HomeChestsTest : public ::testing::Test {
     lifes.reset();
     levels.reset();
   }
-  void RunSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) runtime->engine().Frame(kFrame);
-  }
+  void RunSeconds(float seconds) { ScreenDriver::RunSeconds(runtime->engine(), seconds); }
 
   GameObject* Find(std::string_view name) const {
     GameObject* canvas = runtime->engine().ActiveScene().Find(StateScreensSetup::CANVAS_NAME);
@@ -157,16 +153,7 @@ class HomeChestsTest : public ::testing::Test {
     return o && o->activeInHierarchy();
   }
   // A finger put down on the middle of the named widget and lifted, as a person presses it.
-  void Press(std::string_view name) {
-    GameObject* o = Find(name);
-    ASSERT_TRUE(o && o->activeInHierarchy()) << name << " is not on screen";
-    const platform::UiRect r = o->GetComponent<platform::RectTransform>()->WindowRect();
-    const platform::Vec2 at{r.x + r.width / 2, static_cast<float>(platform::Screen::height()) - (r.y + r.height / 2)};
-    platform::UiSystem::Current()->InjectPointer(platform::PointerKind::Down, at);
-    runtime->engine().Frame(kFrame);
-    platform::UiSystem::Current()->InjectPointer(platform::PointerKind::Up, at);
-    runtime->engine().Frame(kFrame);
-  }
+  void Press(std::string_view name) { ScreenDriver::Press(runtime->engine(), Find(name), name); }
   GameProgressData OnDisk() const {
     std::string error;
     const auto d = NrbfReader::Read(ReadFile(folder.File(FileStorage::FILE_NAME)), &error);

@@ -58,6 +58,7 @@
 #include "ui/SettingsPanelSetup.h"
 #include "ui/StateScreensSetup.h"
 #include "ui/UIBuyBonusButton.h"
+#include "support/ScreenDriver.h"
 
 namespace quorb::testing {
 namespace {
@@ -66,12 +67,9 @@ using platform::GameObject;
 using S = GameState;
 using L = LevelEndPopupsSetup;
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kFrame = ScreenDriver::kFrame;
 
-GameObject* FindIn(platform::Transform* under, std::string_view name) {
-  platform::Transform* found = under->FindDescendant(name);
-  return found ? found->gameObject() : nullptr;
-}
+GameObject* FindIn(platform::Transform* under, std::string_view name) { return ScreenDriver::FindIn(under, name); }
 
 // The analytics events the screens send.
 struct AnalyticsRecorder {
@@ -135,42 +133,21 @@ class PopupsTest : public ::testing::Test {
   }
 
   bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      runtime->engine().Frame(kFrame);
-      if (done()) return true;
-    }
-    return false;
+    return ScreenDriver::RunUntil(runtime->engine(), done, seconds);
   }
-  void RunSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) runtime->engine().Frame(kFrame);
-  }
+  void RunSeconds(float seconds) { ScreenDriver::RunSeconds(runtime->engine(), seconds); }
   static bool In(S state) { return GameManager::currGameState() == state; }
 
   GameObject* Find(std::string_view name) const {
-    for (const char* canvas : {StateScreensSetup::CANVAS_NAME, LevelHudSetup::CANVAS_NAME})
-      if (GameObject* c = runtime->engine().ActiveScene().Find(canvas))
-        if (GameObject* o = FindIn(c->transform(), name)) return o;
-    return nullptr;
+    return ScreenDriver::FindOn(runtime->engine(), {StateScreensSetup::CANVAS_NAME, LevelHudSetup::CANVAS_NAME}, name);
   }
   bool Shown(std::string_view name) const {
     const GameObject* o = Find(name);
     return o && o->activeInHierarchy();
   }
-  void PressAt(platform::Vec2 at) {
-    platform::UiSystem::Current()->InjectPointer(platform::PointerKind::Down, at);
-    runtime->engine().Frame(kFrame);
-    platform::UiSystem::Current()->InjectPointer(platform::PointerKind::Up, at);
-    runtime->engine().Frame(kFrame);
-  }
-  static platform::Vec2 CentreOf(const GameObject* o) {
-    const platform::UiRect r = o->GetComponent<platform::RectTransform>()->WindowRect();
-    return {r.x + r.width / 2, static_cast<float>(platform::Screen::height()) - (r.y + r.height / 2)};
-  }
-  void Press(std::string_view name) {
-    GameObject* o = Find(name);
-    ASSERT_TRUE(o && o->activeInHierarchy()) << name << " is not on screen";
-    PressAt(CentreOf(o));
-  }
+  void PressAt(platform::Vec2 at) { ScreenDriver::PressAt(runtime->engine(), at); }
+  static platform::Vec2 CentreOf(const GameObject* o) { return ScreenDriver::CentreOf(o); }
+  void Press(std::string_view name) { ScreenDriver::Press(runtime->engine(), Find(name), name); }
   std::string TextOf(std::string_view name) const {
     const GameObject* o = Find(name);
     const auto* t = o ? o->GetComponent<platform::Text>() : nullptr;
