@@ -15,7 +15,10 @@ class GameObject;
 
 // Position, rotation and scale of a scene object relative to its parent. World values are
 // derived from the parent chain on every read, so they can never be stale.
-class Transform {
+//
+// Aligned to a cache line, with what a pose write reads and writes at its start: a pass that
+// places many objects (a chain of balls) touches one line of each.
+class alignas(64) Transform {
  public:
   explicit Transform(GameObject& owner) : owner(&owner) {}
   Transform(const Transform&) = delete;
@@ -156,13 +159,13 @@ class Transform {
 
   static inline std::uint64_t stampCounter = 0;
 
-  GameObject* owner;
-  // What a pose write looks at and touches comes first, side by side.
+  // What a pose write looks at and touches comes first, within the first 64 bytes.
   Transform* parentTransform = nullptr;
   ObjectId changeListener;
   Vec3 localPos{};
   Quat localRot{};
   std::uint64_t stamp = ++stampCounter;
+  GameObject* owner;
   Vec3 localScl{1, 1, 1};
   std::vector<Transform*> children;
 };

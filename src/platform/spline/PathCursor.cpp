@@ -63,6 +63,7 @@ void PathCursor::Settle(const TrackSpline* t) {
 }
 
 void PathCursor::Rebuild() {
+  ownTransform = transform();
   placed = false;
   const TrackSpline* t = track();
   if (!t) return;

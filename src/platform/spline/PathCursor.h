@@ -17,7 +17,10 @@ namespace quorb::platform {
 // behind the start and come back. Every setter places the cursor at once without allocating.
 // A value set while no track is bound is held as given and converted to the mode's kind when a
 // track arrives.
-class PathCursor : public SplineUser {
+//
+// Aligned to a cache line: what a pass over a chain reads and writes of a cursor (its track,
+// mode, value and transform) lies within one line, beside the track binding.
+class alignas(64) PathCursor : public SplineUser {
  public:
   enum class Mode { Distance, Percent };
 
@@ -66,11 +69,11 @@ class PathCursor : public SplineUser {
   double heldDistance() const { return value; }
   template <typename Placer>
   [[gnu::always_inline]] bool TrySetDistance(double distance, const Placer& placer, Transform::StampBlock& stamps) {
-    if (!placer.places()) return false;
+    if (!placer.places() || !ownTransform) return false;
     Vec3 position;
     Quat rotation;
     placer.Place(distance, position, rotation);
-    if (!gameObject()->transform()->TrySetPositionAndRotation(position, rotation, stamps)) return false;
+    if (!ownTransform->TrySetPositionAndRotation(position, rotation, stamps)) return false;
     value = distance;
     holdsPercent = false;
     placed = false;
@@ -92,12 +95,15 @@ class PathCursor : public SplineUser {
   void Settle(const TrackSpline* t);
   double DistanceOfPercent() const;
 
-  // What a pass over a chain reads and writes comes first, side by side.
+  // What a pass over a chain reads and writes comes first, right after the track binding.
   Mode cursorMode = Mode::Distance;
   bool holdsPercent = false;  // matches the mode whenever a track is bound
   // `place` was taken from the held value on the bound track: its percent is the cursor's.
   mutable bool placed = false;
   double value = 0;           // a distance, or a percent when holdsPercent
+  // The object's transform, taken whenever the cursor is placed the ordinary way (binding a
+  // track does that), so that a pass need not go through the object for it.
+  Transform* ownTransform = nullptr;
   mutable SplineSample place;
   // The rotation last made and the directions it was made from.
   Vec3 rotatedTangent = SplineSample{}.tangent;

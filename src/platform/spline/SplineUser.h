@@ -42,9 +42,11 @@ class SplineUser : public Component {
   virtual void OnBindingChanged() { Rebuild(); }
 
  private:
-  Handle<TrackSpline> boundTrack;
   double clipFromPercent = 0;
   double clipToPercent = 1;
+  // Last, so that a derived class may keep what it reads beside the track with it
+  // (PathCursor's pass over a chain).
+  Handle<TrackSpline> boundTrack;
 };
 
 }  // namespace quorb::platform
