@@ -57,8 +57,10 @@ double SharpestBend(const SplineCurve& curve, double length) {
 }  // namespace
 
 void PlacementTable::Clear() {
+  entryCount = 0;
   positions.clear();
   rotations.clear();
+  rotatedPositions.clear();
   curveLength = 0;
   stepsPerUnit = 0;
   lastInterval = 0;
@@ -113,7 +115,8 @@ void PlacementTable::Build(const SplineCurve& curve) {
 
 bool PlacementTable::FillPositions(std::span<const SplineCurve::Frame> frames) {
   const size_t intervals = frames.size() / 2;
-  positions.resize(intervals + 1);
+  entryCount = intervals + 1;
+  positions.resize(entryCount);
   for (size_t i = 0; i <= intervals; ++i) positions[i].position = frames[2 * i].position;
   stepsPerUnit = static_cast<double>(intervals) / curveLength;
   lastInterval = static_cast<double>(intervals);
@@ -146,7 +149,13 @@ bool PlacementTable::FillNearestRotations(std::span<const SplineCurve::Frame> fr
                               AngleBetweenDegrees(rotations[i + 1], middle)});
   }
   nearest = worstRotation <= kRotationToleranceDegrees * kRotationCheckShare;
-  return nearest;
+  if (!nearest) return false;
+  rotatedPositions.resize(intervals + 1);
+  for (size_t i = 0; i <= intervals; ++i) rotatedPositions[i] = {positions[i], rotations[i]};
+  // Only the entries side by side are read from here on.
+  std::vector<Entry>().swap(positions);
+  std::vector<Quat>().swap(rotations);
+  return true;
 }
 
 bool PlacementTable::FillRotations(std::span<const SplineCurve::Frame> frames, std::span<const Quat> middles, int shift) {

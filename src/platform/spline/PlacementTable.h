@@ -3,11 +3,11 @@
 // interpolation between two entries instead of a walk through the arc-length table, a Newton
 // step and a cubic. Built once per shape of the curve.
 //
-// Positions and rotations have tables of their own. Where the curve bends gently enough, a
-// rotation is the entry nearest to the place, one per position step: nothing is blended or
-// normalised for it. Where it turns too fast for that, the rotation is blended from a table of
-// its own with longer steps (a chord strays from a bend much faster than a blend of two
-// rotations strays from the turn between them).
+// Where the curve bends gently enough, a rotation is the entry nearest to the place, one per
+// position step, kept beside its position (a place then reads one or two cache lines of the
+// table): nothing is blended or normalised for it. Where it turns too fast for that, the
+// rotation is blended from a table of its own with longer steps (a chord strays from a bend
+// much faster than a blend of two rotations strays from the turn between them).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -40,13 +40,13 @@ class PlacementTable {
   void Build(const SplineCurve& curve);
   void Clear();
 
-  bool usable() const { return !positions.empty(); }
+  bool usable() const { return entryCount > 0; }
   // The rotations stand at the positions' steps and the nearest is taken (see above); false
   // where the curve turns too fast for that and two are blended.
   bool nearestRotations() const { return nearest; }
   double length() const { return curveLength; }
-  int positionCount() const { return static_cast<int>(positions.size()); }
-  int rotationCount() const { return static_cast<int>(rotations.size()); }
+  int positionCount() const { return static_cast<int>(entryCount); }
+  int rotationCount() const { return static_cast<int>(nearest ? entryCount : rotations.size()); }
   // The largest misses found by the check, for tests and the log.
   float worstPositionError() const { return worstPosition; }
   float worstRotationErrorDegrees() const { return worstRotation; }
@@ -59,10 +59,17 @@ class PlacementTable {
     Vec3 position;
     float unused = 0;
   };
+  // A position with the rotation at it, where the nearest rotation is taken: the two entries
+  // around a place cover the rotation it takes as well.
+  struct alignas(32) RotatedEntry {
+    Entry place;
+    Quat rotation;
+  };
 
   struct Reader {
-    const Entry* positions = nullptr;
+    const Entry* positions = nullptr;  // blended rotations: positions and rotations apart
     const Quat* rotations = nullptr;
+    const RotatedEntry* rotatedPositions = nullptr;  // nearest rotations: side by side
     double stepsPerUnit = 0;
     double lastInterval = 0;
     std::size_t lastStart = 0;  // the first entry of the last position step
@@ -78,7 +85,7 @@ class PlacementTable {
       std::size_t i;
       float f;
       Locate(distance, i, f);
-      const Lanes p = Blend(i, f);
+      const Lanes p = Blend<Nearest>(i, f);
       position = {p[0], p[1], p[2]};
       rotation = Turn<Nearest>(i, f);
     }
@@ -88,7 +95,7 @@ class PlacementTable {
       std::size_t i;
       float f;
       Locate(distance, i, f);
-      const Lanes p = Blend(i, f) + Lanes{offset.x, offset.y, offset.z, 0};
+      const Lanes p = Blend<Nearest>(i, f) + Lanes{offset.x, offset.y, offset.z, 0};
       position = {p[0], p[1], p[2]};
       rotation = Turn<Nearest>(i, f);
     }
@@ -113,16 +120,19 @@ class PlacementTable {
         f = static_cast<float>(x - static_cast<double>(static_cast<std::int64_t>(i)));
       }
     }
+    template <bool Nearest>
     [[gnu::always_inline]] Lanes Blend(std::size_t i, float f) const {
+      const Entry* from = Nearest ? &rotatedPositions[i].place : &positions[i];
+      const Entry* to = Nearest ? &rotatedPositions[i + 1].place : &positions[i + 1];
       Lanes a, b;
-      std::memcpy(&a, &positions[i], sizeof a);
-      std::memcpy(&b, &positions[i + 1], sizeof b);
+      std::memcpy(&a, from, sizeof a);
+      std::memcpy(&b, to, sizeof b);
       return a + (b - a) * f;
     }
     template <bool Nearest>
     [[gnu::always_inline]] Quat Turn(std::size_t i, float f) const {
       if constexpr (Nearest) {
-        return rotations[f < 0.5f ? i : i + 1];
+        return rotatedPositions[f < 0.5f ? i : i + 1].rotation;
       } else {
         // A rotation step is a whole number of position steps.
         const std::size_t j = i >> rotationShift;
@@ -140,8 +150,8 @@ class PlacementTable {
   };
   // Only on a usable table.
   Reader reader() const {
-    return {positions.data(), rotations.data(), stepsPerUnit, lastInterval, positions.size() - 2,
-            rotationShift,    rotationMask,     rotationStepShare};
+    return {positions.data(), rotations.data(), rotatedPositions.data(), stepsPerUnit,    lastInterval,
+            entryCount - 2,   rotationShift,    rotationMask,            rotationStepShare};
   }
   // The place `distance` along the curve, as Reader::At. Only on a usable table.
   void At(double distance, Vec3& position, Quat& rotation) const {
@@ -158,11 +168,14 @@ class PlacementTable {
   // Rotations at every 2^shift-th position step; `middles` are the rotations half-way along
   // each position step.
   bool FillRotations(std::span<const SplineCurve::Frame> frames, std::span<const Quat> middles, int shift);
-  // Rotations at every position step, the nearest taken; false if it strays too far.
+  // Rotations at every position step, the nearest taken; false if it strays too far. If not,
+  // the positions move in beside them.
   bool FillNearestRotations(std::span<const SplineCurve::Frame> frames);
 
+  std::size_t entryCount = 0;  // positions
   std::vector<Entry> positions;
   std::vector<Quat> rotations;
+  std::vector<RotatedEntry> rotatedPositions;
   double curveLength = 0;
   double stepsPerUnit = 0;   // position steps
   double lastInterval = 0;   // position steps in the table
