@@ -66,8 +66,12 @@ void PathCursor::Rebuild() {
   ownTransform = transform();
   placed = false;
   const TrackSpline* t = track();
-  if (!t) return;
+  if (!t) {
+    NotePassTrack();
+    return;
+  }
   Settle(t);
+  NotePassTrack();
   place = holdsPercent ? t->Evaluate(value) : t->EvaluateAtDistance(value);
   placed = true;
   // Along a straight stretch the direction stays the same from frame to frame; so does the

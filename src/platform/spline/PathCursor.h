@@ -22,7 +22,7 @@ namespace quorb::platform {
 // mode, value and transform) lies within one line, beside the track binding.
 class alignas(64) PathCursor : public SplineUser {
  public:
-  enum class Mode { Distance, Percent };
+  enum class Mode : std::uint8_t { Distance, Percent };
 
   Mode mode() const { return cursorMode; }
   // Switches the kept value to the other kind, keeping the place.
@@ -45,6 +45,7 @@ class alignas(64) PathCursor : public SplineUser {
     }
     value = distance;
     holdsPercent = false;
+    passTrack = placer.trackId();
     placed = false;
     if (!placer.places()) return;
     Vec3 position;
@@ -59,23 +60,26 @@ class alignas(64) PathCursor : public SplineUser {
   // not, nothing changed and SetDistance above does it).
   template <typename Placer>
   bool HoldsDistanceOn(const Placer& placer) const {
-    // The placer's track is alive, so an equal id is the same track. Compared as one word.
+    // The placer's track is alive, so an equal id is the same track. Compared as one word; a
+    // placer of no track matches no cursor (passTrack is none for every other one).
+    if (!placer.places()) return false;
     std::uint64_t a, b;
-    const ObjectId mine = trackId(), theirs = placer.trackId();
-    std::memcpy(&a, &mine, sizeof a);
+    const ObjectId theirs = placer.trackId();
+    std::memcpy(&a, &passTrack, sizeof a);
     std::memcpy(&b, &theirs, sizeof b);
-    return cursorMode == Mode::Distance && !holdsPercent && a == b;
+    return a == b;
   }
   double heldDistance() const { return value; }
   template <typename Placer>
   [[gnu::always_inline]] bool TrySetDistance(double distance, const Placer& placer, Transform::StampBlock& stamps) {
-    if (!placer.places() || !ownTransform) return false;
+    // A cursor that holds a distance on a track has been placed the ordinary way since it was
+    // bound, so it knows its transform.
+    if (!placer.places() || !HoldsDistanceOn(placer)) return false;
     Vec3 position;
     Quat rotation;
     placer.Place(distance, position, rotation);
     if (!ownTransform->TrySetPositionAndRotation(position, rotation, stamps)) return false;
     value = distance;
-    holdsPercent = false;
     placed = false;
     return true;
   }
@@ -94,8 +98,13 @@ class alignas(64) PathCursor : public SplineUser {
  private:
   void Settle(const TrackSpline* t);
   double DistanceOfPercent() const;
+  // Brings passTrack up to date with the mode, the value held and the track.
+  void NotePassTrack() { passTrack = cursorMode == Mode::Distance && !holdsPercent ? trackId() : ObjectId{}; }
 
   // What a pass over a chain reads and writes comes first, right after the track binding.
+  // The track bound while the cursor holds a distance in distance mode, else none: a pass
+  // over the track reads the cursor's distance directly then.
+  ObjectId passTrack;
   Mode cursorMode = Mode::Distance;
   bool holdsPercent = false;  // matches the mode whenever a track is bound
   // `place` was taken from the held value on the bound track: its percent is the cursor's.

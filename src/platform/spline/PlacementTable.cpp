@@ -104,10 +104,10 @@ void PlacementTable::Build(const SplineCurve& curve) {
   if (FillNearestRotations(frames)) return;
   // The blend of two rotations is made unit by one Newton step, which holds while they turn by
   // little; from there the steps halve until the check passes.
-  std::vector<Quat> middles(positions.size() - 1);
+  std::vector<Quat> middles(entryCount - 1);
   for (size_t i = 0; i < middles.size(); ++i) middles[i] = RotationOf(frames[2 * i + 1]);
   int shift = kMaxRotationShift;
-  const double positionStep = length / static_cast<double>(positions.size() - 1);
+  const double positionStep = length / static_cast<double>(entryCount - 1);
   while (shift > 0 && bend * positionStep * static_cast<double>(std::int64_t{1} << shift) > kMaxTurnPerStep) --shift;
   for (filled = false; !filled && shift >= 0; --shift) filled = FillRotations(frames, middles, shift);
   if (!filled) Clear();
@@ -116,8 +116,9 @@ void PlacementTable::Build(const SplineCurve& curve) {
 bool PlacementTable::FillPositions(std::span<const SplineCurve::Frame> frames) {
   const size_t intervals = frames.size() / 2;
   entryCount = intervals + 1;
-  positions.resize(entryCount);
+  positions.resize(entryCount + 1);
   for (size_t i = 0; i <= intervals; ++i) positions[i].position = frames[2 * i].position;
+  positions[entryCount] = positions[intervals];  // what a place at the very end blends with
   stepsPerUnit = static_cast<double>(intervals) / curveLength;
   lastInterval = static_cast<double>(intervals);
 
@@ -138,7 +139,7 @@ bool PlacementTable::FillPositions(std::span<const SplineCurve::Frame> frames) {
 }
 
 bool PlacementTable::FillNearestRotations(std::span<const SplineCurve::Frame> frames) {
-  const size_t intervals = positions.size() - 1;
+  const size_t intervals = entryCount - 1;
   rotations.resize(intervals + 1);
   for (size_t i = 0; i <= intervals; ++i) rotations[i] = RotationOf(frames[2 * i]);
   // Half-way along a step, where either neighbour may be the nearest, is the furthest from both.
@@ -150,8 +151,9 @@ bool PlacementTable::FillNearestRotations(std::span<const SplineCurve::Frame> fr
   }
   nearest = worstRotation <= kRotationToleranceDegrees * kRotationCheckShare;
   if (!nearest) return false;
-  rotatedPositions.resize(intervals + 1);
+  rotatedPositions.resize(intervals + 2);
   for (size_t i = 0; i <= intervals; ++i) rotatedPositions[i] = {positions[i], rotations[i]};
+  rotatedPositions[intervals + 1] = rotatedPositions[intervals];
   // Only the entries side by side are read from here on.
   std::vector<Entry>().swap(positions);
   std::vector<Quat>().swap(rotations);
@@ -160,14 +162,15 @@ bool PlacementTable::FillNearestRotations(std::span<const SplineCurve::Frame> fr
 
 bool PlacementTable::FillRotations(std::span<const SplineCurve::Frame> frames, std::span<const Quat> middles, int shift) {
   const auto every = size_t{1} << shift;
-  const size_t intervals = (positions.size() - 1) / every;
-  rotations.resize(intervals + 1);
+  const size_t intervals = (entryCount - 1) / every;
+  rotations.resize(intervals + 2);
   for (size_t j = 0; j <= intervals; ++j) {
     Quat q = RotationOf(frames[2 * j * every]);
     // Neighbours on the same side, so that blending them turns the short way.
     if (j > 0 && Quat::Dot(rotations[j - 1], q) < 0) q = {-q.x, -q.y, -q.z, -q.w};
     rotations[j] = q;
   }
+  rotations[intervals + 1] = rotations[intervals];
   rotationShift = shift;
   rotationMask = every - 1;
   rotationStepShare = 1.0f / static_cast<float>(every);
@@ -175,7 +178,7 @@ bool PlacementTable::FillRotations(std::span<const SplineCurve::Frame> frames, s
   // A bend that starts inside a step puts a kink in the turn, where the blend strays most, and
   // a kink may lie anywhere: the check looks at the middle of every position step.
   worstRotation = 0;
-  const double h = curveLength / static_cast<double>(positions.size() - 1);
+  const double h = curveLength / static_cast<double>(entryCount - 1);
   Vec3 p;
   Quat q;
   for (size_t i = 0; i < middles.size(); ++i) {

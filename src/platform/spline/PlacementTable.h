@@ -46,7 +46,7 @@ class PlacementTable {
   bool nearestRotations() const { return nearest; }
   double length() const { return curveLength; }
   int positionCount() const { return static_cast<int>(entryCount); }
-  int rotationCount() const { return static_cast<int>(nearest ? entryCount : rotations.size()); }
+  int rotationCount() const { return static_cast<int>(nearest ? entryCount : rotations.size() - 1); }
   // The largest misses found by the check, for tests and the log.
   float worstPositionError() const { return worstPosition; }
   float worstRotationErrorDegrees() const { return worstRotation; }
@@ -71,8 +71,7 @@ class PlacementTable {
     const Quat* rotations = nullptr;
     const RotatedEntry* rotatedPositions = nullptr;  // nearest rotations: side by side
     double stepsPerUnit = 0;
-    double lastInterval = 0;
-    std::size_t lastStart = 0;  // the first entry of the last position step
+    double lastInterval = 0;  // the last entry, as a number of position steps
     int rotationShift = 0;
     std::size_t rotationMask = 0;
     float rotationStepShare = 1;
@@ -91,11 +90,13 @@ class PlacementTable {
     }
     // The same moved by `offset`, added lane by lane as the position is blended.
     template <bool Nearest>
-    [[gnu::always_inline]] void At(double distance, Vec3 offset, Vec3& position, Quat& rotation) const {
+    [[gnu::always_inline]] void At(double distance, const Entry& offset, Vec3& position, Quat& rotation) const {
       std::size_t i;
       float f;
       Locate(distance, i, f);
-      const Lanes p = Blend<Nearest>(i, f) + Lanes{offset.x, offset.y, offset.z, 0};
+      Lanes by;
+      std::memcpy(&by, &offset, sizeof by);
+      const Lanes p = Blend<Nearest>(i, f) + by;
       position = {p[0], p[1], p[2]};
       rotation = Turn<Nearest>(i, f);
     }
@@ -104,21 +105,17 @@ class PlacementTable {
     // Four floats as one value, for the compiler's vector operations (GCC and Clang).
     using Lanes = float __attribute__((vector_size(16)));
 
-    // The position step the place falls in and how far along it.
+    // The position step the place falls in and how far along it. Clamped without a branch: a
+    // place at or past the end is the last entry blended with the copy of it that follows.
     [[gnu::always_inline]] void Locate(double distance, std::size_t& i, float& f) const {
-      const double x = distance * stepsPerUnit;
-      if (!(x > 0)) {  // NaN too
-        i = 0;
-        f = 0;
-      } else if (x >= lastInterval) {
-        i = lastStart;
-        f = 1;
-      } else {
-        // Below lastInterval, which is far below 2^63: the signed conversion is exact and the
-        // cheaper one.
-        i = static_cast<std::size_t>(static_cast<std::int64_t>(x));
-        f = static_cast<float>(x - static_cast<double>(static_cast<std::int64_t>(i)));
-      }
+      double x = distance * stepsPerUnit;
+      x = x > 0 ? x : 0;  // NaN too
+      x = x < lastInterval ? x : lastInterval;
+      // At most lastInterval, which is far below 2^63: the signed conversion is exact and the
+      // cheaper one.
+      const std::int64_t whole = static_cast<std::int64_t>(x);
+      i = static_cast<std::size_t>(whole);
+      f = static_cast<float>(x - static_cast<double>(whole));
     }
     template <bool Nearest>
     [[gnu::always_inline]] Lanes Blend(std::size_t i, float f) const {
@@ -150,8 +147,8 @@ class PlacementTable {
   };
   // Only on a usable table.
   Reader reader() const {
-    return {positions.data(), rotations.data(), rotatedPositions.data(), stepsPerUnit,    lastInterval,
-            entryCount - 2,   rotationShift,    rotationMask,            rotationStepShare};
+    return {positions.data(), rotations.data(), rotatedPositions.data(), stepsPerUnit,
+            lastInterval,     rotationShift,    rotationMask,            rotationStepShare};
   }
   // The place `distance` along the curve, as Reader::At. Only on a usable table.
   void At(double distance, Vec3& position, Quat& rotation) const {
@@ -172,7 +169,8 @@ class PlacementTable {
   // the positions move in beside them.
   bool FillNearestRotations(std::span<const SplineCurve::Frame> frames);
 
-  std::size_t entryCount = 0;  // positions
+  // Each table below ends with a copy of its last entry, which a place at the end blends with.
+  std::size_t entryCount = 0;  // positions, without that copy
   std::vector<Entry> positions;
   std::vector<Quat> rotations;
   std::vector<RotatedEntry> rotatedPositions;

@@ -66,13 +66,13 @@ class TrackPlacer {
   // the table holds.
   template <bool Nearest>
   struct Moving : Base {
-    Moving(const TrackPlacer& p, PlacementTable::Reader r, Vec3 o) : Base(p), table(r), offset(o) {}
+    Moving(const TrackPlacer& p, PlacementTable::Reader r, Vec3 o) : Base(p), table(r), offset{o} {}
     static constexpr bool places() { return true; }
     [[gnu::always_inline]] void Place(double distance, Vec3& position, Quat& rotation) const {
       table.template At<Nearest>(distance, offset, position, rotation);
     }
     PlacementTable::Reader table;
-    Vec3 offset;
+    PlacementTable::Entry offset;  // as four lanes, added to the table's as they are blended
   };
   // The track object moves and turns.
   template <bool Nearest>
