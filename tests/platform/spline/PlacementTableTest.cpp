@@ -97,32 +97,41 @@ TEST(PlacementTableTest, PlacesStayWithinTheTolerancesOfTheCurve) {
   EXPECT_GT(blended, 0) << "the shapes hold both kinds of rotation tables";
 }
 
+// Both kinds of table (the shapes hold both) read a place at or past an end as the curve's own
+// there, rotation included.
 TEST(PlacementTableTest, DistancesOffTheCurveReadItsEnds) {
-  SplineCurve curve;
-  curve.Build(Serpentine());
-  PlacementTable table;
-  table.Build(curve);
-  ASSERT_TRUE(table.usable());
-  double u = 0;
-  const Vec3 start = curve.FrameAtDistance(0, u).position, end = curve.FrameAtDistance(curve.length(), u).position;
-  struct Case {
-    const char* name;
-    double distance;
-    Vec3 expected;
-  };
-  const Case cases[] = {{"behind the start", -4, start},
-                        {"far behind", -1e9, start},
-                        {"not a number", std::numeric_limits<double>::quiet_NaN(), start},
-                        {"at the end", curve.length(), end},
-                        {"past the end", curve.length() + 3, end},
-                        {"far past", 1e12, end}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Vec3 p;
-    Quat r;
-    table.At(c.distance, p, r);
-    EXPECT_LT(Dist(p, c.expected), 1e-4f);
-    EXPECT_NEAR(Quat::Dot(r, r), 1.0f, 1e-5f);
+  for (const Shape& shape : Shapes()) {
+    SCOPED_TRACE(shape.name);
+    SplineCurve curve;
+    curve.Build(shape.points);
+    PlacementTable table;
+    table.Build(curve);
+    ASSERT_TRUE(table.usable());
+    double u = 0;
+    const SplineCurve::Frame start = curve.FrameAtDistance(0, u), end = curve.FrameAtDistance(curve.length(), u);
+    struct Case {
+      const char* name;
+      double distance;
+      const SplineCurve::Frame& expected;
+    };
+    const Case cases[] = {{"behind the start", -4, start},
+                          {"far behind", -1e9, start},
+                          {"not a number", std::numeric_limits<double>::quiet_NaN(), start},
+                          {"at the end", curve.length(), end},
+                          {"past the end", curve.length() + 3, end},
+                          {"far past", 1e12, end}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      Vec3 p;
+      Quat r;
+      table.At(c.distance, p, r);
+      SplineSample s;
+      s.tangent = c.expected.tangent;
+      s.up = c.expected.up;
+      EXPECT_LT(Dist(p, c.expected.position), 1e-4f);
+      EXPECT_NEAR(Quat::Dot(r, r), 1.0f, 1e-5f);
+      EXPECT_LE(AngleDegrees(r, s.rotation()), PlacementTable::kRotationToleranceDegrees);
+    }
   }
 }
 
@@ -225,6 +234,70 @@ TEST_F(PlacementPassTest, CursorsThatNeedMoreThanAPlainWriteArePlacedTheOrdinary
     EXPECT_LT(Dist(c->transform()->position(), expected), 2e-4f);
   }
   EXPECT_EQ(listener->heard, 1);
+}
+
+// Whether a pass may read a cursor's distance as it stands follows every change of the cursor's
+// mode, value and track; a quick write to a cursor it may not read changes nothing.
+TEST_F(PlacementPassTest, APassReadsADistanceOnlyWhereTheCursorHoldsOneOnItsTrack) {
+  struct Case {
+    const char* name;
+    void (*change)(PathCursor& cursor, TrackSpline& other);
+    bool holdsOnTrack, holdsOnOther;
+    double held;  // the distance read where it holds one
+  };
+  const Case cases[] = {
+      {"bound, in distance mode", [](PathCursor&, TrackSpline&) {}, true, false, 4},
+      {"in percent mode", [](PathCursor& c, TrackSpline&) { c.SetMode(PathCursor::Mode::Percent); }, false, false, 0},
+      {"in percent mode and back",
+       [](PathCursor& c, TrackSpline&) {
+         c.SetMode(PathCursor::Mode::Percent);
+         c.SetMode(PathCursor::Mode::Distance);
+       },
+       true, false, 4},
+      {"given a percent in distance mode", [](PathCursor& c, TrackSpline&) { c.SetPercent(0.25); }, true, false, 2.5},
+      {"moved to another track", [](PathCursor& c, TrackSpline& other) { c.SetTrack(&other); }, false, true, 4},
+      {"unbound", [](PathCursor& c, TrackSpline&) { c.SetTrack(nullptr); }, false, false, 0},
+      {"unbound in percent mode",
+       [](PathCursor& c, TrackSpline&) {
+         c.SetMode(PathCursor::Mode::Percent);
+         c.SetTrack(nullptr);
+       },
+       false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TrackSpline* track = MakeTrack(StraightX(10));
+    TrackSpline* other = MakeTrack(StraightX(20));
+    PathCursor* cursor = MakeUser<PathCursor>(track, "cursor");
+    cursor->SetDistance(4);
+    c.change(*cursor, *other);
+    const Vec3 before = cursor->transform()->position();
+    const double distanceBefore = cursor->distance();
+
+    track->Placer().Visit([&](const auto& placer) {
+      EXPECT_EQ(cursor->HoldsDistanceOn(placer), c.holdsOnTrack);
+      if (c.holdsOnTrack) {
+        EXPECT_NEAR(cursor->heldDistance(), c.held, 1e-9);
+      }
+      Transform::StampBlock stamps(1);
+      EXPECT_EQ(cursor->TrySetDistance(6, placer, stamps), c.holdsOnTrack);
+    });
+    other->Placer().Visit([&](const auto& placer) {
+      EXPECT_EQ(cursor->HoldsDistanceOn(placer), c.holdsOnOther);
+      if (c.holdsOnOther) {
+        EXPECT_NEAR(cursor->heldDistance(), c.held, 1e-9);
+      }
+    });
+    TrackPlacer{}.Visit([&](const auto& placer) { EXPECT_FALSE(cursor->HoldsDistanceOn(placer)) << "a placer of no track"; });
+
+    if (c.holdsOnTrack) {
+      EXPECT_DOUBLE_EQ(cursor->distance(), 6);
+      EXPECT_LT(Dist(cursor->transform()->position(), {6, 0, 0}), 1e-4f);
+    } else {
+      EXPECT_DOUBLE_EQ(cursor->distance(), distanceBefore) << "a refused quick write changes nothing";
+      EXPECT_EQ(cursor->transform()->position(), before);
+    }
+  }
 }
 
 // A cursor the pass cannot read as a distance on its track (percent mode, another track) is set
