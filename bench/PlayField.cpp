@@ -9,7 +9,8 @@
 // BM_ChainFloor_4x250: the least such a step can cost, with no engine: float distances in one
 // array per chain pushed from the tail, each ball placed by interpolating a table of positions
 // in equal steps. The frame step's ratio to it (measured in the same run, on the same machine)
-// is the figure to watch: `frame_step / floor`.
+// is the figure to watch: `frame_step / floor`. BM_ChainFloor_4x1000 and _4x4000: the same for
+// the longer chains, to compare the cost per ball with.
 // BM_GameFrame_Level: a real level's whole engine frame headless (play field, physics sync and
 // step, shooter, UI, the built-in player; no renderer), averaged over the seeded play of
 // NewOrder level 1 from its load to its end, replayed as often as the measurement needs.
@@ -190,9 +191,11 @@ struct PositionTable {
   }
 };
 
-void BM_ChainFloor_4x250(benchmark::State& state) {
+// `Balls` a chain, a constant of the build so that every size compiles to the same kind of loop.
+template <int Balls>
+void ChainFloor(benchmark::State& state) {
   constexpr float kTableStep = 1.0f / 64;  // world units
-  const float chainLength = kBallsPerChain * kBallSpacing;
+  const float chainLength = Balls * kBallSpacing;
   const float headStart = kChainTailStart + chainLength;
   quorb::platform::SplineCurve curve;
   curve.Build(quorb::bench::Serpentine(headStart + kCurvedRun + 10));
@@ -203,8 +206,8 @@ void BM_ChainFloor_4x250(benchmark::State& state) {
   };
   std::vector<Chain> chains(kTracks);
   for (Chain& c : chains) {
-    c.places.resize(kBallsPerChain);
-    for (int i = 0; i < kBallsPerChain; ++i) c.distances.push_back(headStart - static_cast<float>(i) * kBallSpacing);
+    c.places.resize(Balls);
+    for (int i = 0; i < Balls; ++i) c.distances.push_back(headStart - static_cast<float>(i) * kBallSpacing);
   }
   const float step = kChainSpeed * kFrame;
 
@@ -213,7 +216,7 @@ void BM_ChainFloor_4x250(benchmark::State& state) {
     for (Chain& c : chains) {
       float* d = c.distances.data();
       Vec3* out = c.places.data();
-      int k = kBallsPerChain - 1;
+      int k = Balls - 1;
       float limit = d[k] += step;
       out[k] = table.At(limit);
       for (--k; k >= 0; --k) {
@@ -230,9 +233,16 @@ void BM_ChainFloor_4x250(benchmark::State& state) {
         for (float& d : c.distances) d -= kCurvedRun;
     }
   }
-  CountPerFrame(state, before, kTracks * kBallsPerChain);
+  CountPerFrame(state, before, kTracks * Balls);
 }
+
+void BM_ChainFloor_4x250(benchmark::State& state) { ChainFloor<kBallsPerChain>(state); }
+// The floor of the longer chains, for the frame step's cost per ball at those lengths.
+void BM_ChainFloor_4x1000(benchmark::State& state) { ChainFloor<1000>(state); }
+void BM_ChainFloor_4x4000(benchmark::State& state) { ChainFloor<4000>(state); }
 BENCHMARK(BM_ChainFloor_4x250)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChainFloor_4x1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChainFloor_4x4000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // [SECTION] A real level
 
