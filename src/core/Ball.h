@@ -43,6 +43,8 @@ class Ball : public platform::Component {
   void SetIsBonusBall(bool value);
   platform::GameObject* ballVisual() const { return _ballVisualInstantiated.Get(); }
   platform::PathCursor* cursor() const { return _cursor; }
+  // Asks for the line that holds the cursor's address, ahead of a pass over the chain needing it.
+  void PrefetchCursor() const { __builtin_prefetch(&_cursor); }
   // The track the ball stands on (nothing while it rests in the pool).
   platform::TrackSpline* track() const;
   // Distance from the track start in world units.

@@ -72,6 +72,21 @@ platform::TrackPlacer PlacerOf(const Track& track) {
 
 double PercentOf(const Ball* ball) { return ball->cursor()->percent(); }
 
+// Balls between one line asked for and the next that its address leads to: a ball, its cursor,
+// the cursor's transform.
+constexpr std::size_t kPrefetchStride = 8;
+
+// The balls ahead of ball `i` in a push (lower indices) are asked for in steps, each line as
+// soon as the line that holds its address should be in: the ball's line for the cursor's
+// address, the cursor's for its transform's.
+[[gnu::always_inline]] inline void PrefetchAhead(Ball* const* run, std::size_t i) {
+  constexpr std::size_t d = kPrefetchStride;
+  if (i < 3 * d) return;
+  run[i - 3 * d]->PrefetchCursor();
+  run[i - 2 * d]->cursor()->PrefetchForPass();
+  run[i - d]->cursor()->PrefetchTransformForPass();
+}
+
 // A shot ball of the track is still flying to its slot.
 bool ShotBallFlying(const Track& track) { return track.newBallInPlaceDict.has_value() && !*track.newBallInPlaceDict; }
 
@@ -171,6 +186,7 @@ double GameManager::PushRun(Track& track, std::vector<Ball*>& balls, float overr
     Ball* const* run = balls.data();
     bool stretched = false;
     while (k > 0) {
+      PrefetchAhead(run, k - 1);
       platform::PathCursor* next = run[k - 1]->cursor();
       if (!next->HoldsDistanceOn(placer)) break;
       const double limit = distance + spacing;

@@ -163,7 +163,7 @@ class alignas(64) Transform {
   Transform* parentTransform = nullptr;
   ObjectId changeListener;
   Vec3 localPos{};
-  Quat localRot{};
+  alignas(16) Quat localRot{};  // copied as one block of four lanes
   std::uint64_t stamp = ++stampCounter;
   GameObject* owner;
   Vec3 localScl{1, 1, 1};

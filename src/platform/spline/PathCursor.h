@@ -70,6 +70,11 @@ class alignas(64) PathCursor : public SplineUser {
     return a == b;
   }
   double heldDistance() const { return value; }
+  // Asks for what a pass reads of the cursor, and of its transform, ahead of the pass reaching
+  // it (a pass over a long chain waits on memory far more than it computes). The transform's
+  // address is in the cursor's line: ask for that one first.
+  void PrefetchForPass() const { __builtin_prefetch(&passTrack, 1); }
+  void PrefetchTransformForPass() const { __builtin_prefetch(ownTransform, 1); }
   template <typename Placer>
   [[gnu::always_inline]] bool TrySetDistance(double distance, const Placer& placer, Transform::StampBlock& stamps) {
     // A cursor that holds a distance on a track has been placed the ordinary way since it was
