@@ -176,8 +176,9 @@ std::optional<ParsedFile> ReadFile(dom::parser& parser, const std::string& file)
     return std::nullopt;
   }
   dom::element root;
-  if (platform::JsonText::Depth(*text, platform::JsonText::MAX_DEPTH) > platform::JsonText::MAX_DEPTH ||
-      parser.parse(*text).get(root) != simdjson::SUCCESS) {
+  // The parser keeps the nesting limit; what it turns down, deep or not, the game's reader
+  // names.
+  if (parser.max_depth() != platform::JsonText::MAX_DEPTH || parser.parse(*text).get(root) != simdjson::SUCCESS) {
     const std::optional<nlohmann::json> value = platform::JsonText::Parse(*text, &reason);
     if (!value) {
       Log::Warning(kTag + file + ": not valid JSON: " + reason + "; skipped");
@@ -257,6 +258,9 @@ std::vector<Localization> LocalizationLoader::LoadFolder(std::string_view folder
   }
   std::vector<ParsedFile> parsed;
   dom::parser parser;
+  // A parser that cannot be made (no memory) leaves every table to the game's reader.
+  if (parser.allocate(MAX_TABLE_BYTES / 8, platform::JsonText::MAX_DEPTH) != simdjson::SUCCESS)
+    Log::Warning(kTag + std::string("the fast JSON parser is not available; the tables are read the slow way"));
   for (const std::string& file : TableFiles(folder)) {
     if (std::optional<ParsedFile> table = ReadFile(parser, file)) parsed.push_back(std::move(*table));
   }

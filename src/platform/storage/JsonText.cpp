@@ -50,10 +50,13 @@ nlohmann::json ToJson(dom::element e) {
 }
 
 // simdjson takes a text in about half the time nlohmann's reader does; what it turns down
-// (a syntax error, a number beyond 64 bits) nlohmann reads or names.
+// (a syntax error, a number beyond 64 bits, nesting past MAX_DEPTH) nlohmann reads or names.
 std::optional<nlohmann::json> FastParse(std::string_view text) {
   if (HoldsMinusZero(text)) return std::nullopt;
   thread_local dom::parser parser;
+  // Never deeper than the limit: a text past it goes the way that names the limit.
+  thread_local const bool limited = parser.allocate(std::size_t{64} << 10, JsonText::MAX_DEPTH) == simdjson::SUCCESS;
+  if (!limited) return std::nullopt;
   dom::element root;
   if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
   return ToJson(root);
@@ -98,11 +101,15 @@ std::string JsonText::Printable(std::string_view text) {
 }
 
 std::optional<nlohmann::json> JsonText::Parse(std::string_view text, std::string* reason, int maxDepth) {
+  // The fast parser keeps MAX_DEPTH itself; a text it turns down has the nesting looked at.
+  if (maxDepth >= MAX_DEPTH)
+    if (std::optional<nlohmann::json> value = FastParse(text)) return value;
   if (Depth(text, maxDepth) > maxDepth) {
     if (reason) *reason = "nested deeper than " + std::to_string(maxDepth) + " levels";
     return std::nullopt;
   }
-  if (std::optional<nlohmann::json> value = FastParse(text)) return value;
+  if (maxDepth < MAX_DEPTH)
+    if (std::optional<nlohmann::json> value = FastParse(text)) return value;
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {

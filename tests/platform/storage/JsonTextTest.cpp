@@ -50,6 +50,11 @@ TEST(JsonTextTest, EveryTextReadsAsNlohmannReadsIt) {
       "0.1",
       "-0",
   };
+  const std::string deepest = std::string(JsonText::MAX_DEPTH, '[') + std::string(JsonText::MAX_DEPTH, ']');
+  std::string deepestReason;
+  const std::optional<json> deep = JsonText::Parse(deepest, &deepestReason);
+  ASSERT_TRUE(deep) << "nesting up to the limit is read: " << deepestReason;
+  ExpectSameTree(*deep, json::parse(deepest), "$");
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     std::string reason;
