@@ -7,7 +7,7 @@
 // filling instance and vertex buffers); gpu_wait_ms (glFinish after it: rasterising);
 // allocs_per_frame (steady state).
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
+#include "platform/render/GlLibrary.h"
 
 #include <chrono>
 #include <cmath>

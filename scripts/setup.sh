@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libepoxy-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libgl1
-  libbullet-dev libopenal-dev libstb-dev nlohmann-json3-dev libsodium-dev
+  libbullet-dev libopenal-dev libstb-dev nlohmann-json3-dev libsimdjson-dev libsodium-dev
   libcurl4-openssl-dev libfreetype-dev libvorbis-dev fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev

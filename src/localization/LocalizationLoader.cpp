@@ -1,21 +1,25 @@
 #include "localization/LocalizationLoader.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/app/Assets.h"
 #include "platform/log/Log.h"
+#include "platform/storage/JsonText.h"
+#include "platform/storage/RegularFile.h"
 
 namespace quorb {
 namespace {
 
 namespace fs = std::filesystem;
-using json = nlohmann::json;
+namespace dom = simdjson::dom;
 using platform::Log;
 
 const char* const kTag = "[Localization] ";
@@ -72,61 +76,141 @@ std::vector<std::string> TableFiles(const std::string& folder) {
   return names;
 }
 
-std::optional<json> ReadFile(const std::string& file) {
-  std::string why;
-  std::optional<json> root = platform::Assets::LoadJson(file, &why, LocalizationLoader::MAX_TABLE_BYTES);
-  if (!root) Log::Warning(kTag + why + "; skipped");
-  return root;
+// What a table file holds, taken out of the parsed text. An object's fields are in name order,
+// a name given twice keeping its last value, as every other JSON reader of the game sees them.
+struct Items {
+  enum class Kind { Other, List, Map } kind = Kind::Other;
+  std::vector<std::optional<std::string>> list;                    // nothing: an entry that is no text
+  std::vector<std::pair<std::string, std::optional<std::string>>> map;  // nothing: a value that is no text
+};
+
+struct ParsedFile {
+  Localization table;
+  Items items;
+};
+
+std::optional<std::string> Text(dom::element e) {
+  std::string_view text;
+  if (e.get(text) != simdjson::SUCCESS) return std::nullopt;
+  return std::string(text);
+}
+
+// Name order, the last of a repeated name kept.
+template <typename Value>
+void ByName(std::vector<std::pair<std::string, Value>>& fields) {
+  std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::pair<std::string, Value>> kept;
+  kept.reserve(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (i + 1 == fields.size() || fields[i + 1].first != fields[i].first) kept.push_back(std::move(fields[i]));
+  fields = std::move(kept);
+}
+
+Items ReadItems(dom::element e) {
+  Items items;
+  dom::array list;
+  dom::object map;
+  if (e.get(list) == simdjson::SUCCESS) {
+    items.kind = Items::Kind::List;
+    items.list.reserve(list.size());
+    for (dom::element entry : list) items.list.push_back(Text(entry));
+  } else if (e.get(map) == simdjson::SUCCESS) {
+    items.kind = Items::Kind::Map;
+    items.map.reserve(map.size());
+    for (const dom::key_value_pair field : map) items.map.emplace_back(std::string(field.key), Text(field.value));
+    ByName(items.map);
+  }
+  return items;
 }
 
 // The fields every table has. Returns nothing, with one warning, when the file is no table.
-std::optional<Localization> ReadHeader(const json& root, const std::string& file) {
-  if (!root.is_object()) {
+std::optional<ParsedFile> ReadTable(dom::element root, const std::string& file) {
+  dom::object fields;
+  if (root.get(fields) != simdjson::SUCCESS) {
     Warn(file, "is not a string table (an object with systemLanguage, localeName and items); skipped");
     return std::nullopt;
   }
+  std::vector<std::pair<std::string, dom::element>> named;
+  named.reserve(fields.size());
+  for (const dom::key_value_pair field : fields) named.emplace_back(std::string(field.key), field.value);
+  ByName(named);
   std::vector<std::string> unknown;
-  for (const auto& [name, value] : root.items())
-    if (name != "systemLanguage" && name != "localeName" && name != "items" && name != "notes") unknown.push_back(name);
+  const dom::element* language = nullptr;
+  const dom::element* label = nullptr;
+  const dom::element* items = nullptr;
+  for (const auto& [name, value] : named) {
+    if (name == "systemLanguage") language = &value;
+    else if (name == "localeName") label = &value;
+    else if (name == "items") items = &value;
+    else if (name != "notes") unknown.push_back(name);
+  }
   if (!unknown.empty()) Warn(file, "unknown fields " + KeyList(unknown) + " are ignored");
 
-  Localization table;
-  table.file = file;
-  const auto language = root.find("systemLanguage");
-  const std::optional<SystemLanguage> parsed =
-      language != root.end() && language->is_string() ? ParseSystemLanguage(language->get<std::string>()) : std::nullopt;
-  if (!parsed) {
+  ParsedFile parsed;
+  parsed.table.file = file;
+  const std::optional<std::string> languageName = language ? Text(*language) : std::nullopt;
+  const std::optional<SystemLanguage> chosen = languageName ? ParseSystemLanguage(*languageName) : std::nullopt;
+  if (!chosen) {
     Warn(file, "field 'systemLanguage' must name a language (\"German\") or be \"Unknown\" for the key table; skipped");
     return std::nullopt;
   }
-  table.systemLanguage = *parsed;
-  if (const auto label = root.find("localeName"); label != root.end() && label->is_string())
-    table.localeName = label->get<std::string>();
-  if (!root.contains("items")) {
+  parsed.table.systemLanguage = *chosen;
+  if (std::optional<std::string> text = label ? Text(*label) : std::nullopt) parsed.table.localeName = std::move(*text);
+  if (!items) {
     Warn(file, "has no field 'items'; skipped");
     return std::nullopt;
   }
-  return table;
+  parsed.items = ReadItems(*items);
+  return parsed;
+}
+
+// Reads and parses one table file. A text the fast parser turns down goes through the game's
+// JSON reader, which either names the fault or gives the value back in plain form (a number
+// beyond 64 bits, a byte-order mark) for the fast parser to take.
+std::optional<ParsedFile> ReadFile(dom::parser& parser, const std::string& file) {
+  std::string reason;
+  std::optional<std::string> text =
+      platform::RegularFile::Read(platform::Assets::File(file), LocalizationLoader::MAX_TABLE_BYTES, &reason);
+  if (!text) {
+    Log::Warning(kTag + file + ": cannot be read: " + reason + "; skipped");
+    return std::nullopt;
+  }
+  dom::element root;
+  // The parser keeps the nesting limit; what it turns down, deep or not, the game's reader
+  // names.
+  if (parser.max_depth() != platform::JsonText::MAX_DEPTH || parser.parse(*text).get(root) != simdjson::SUCCESS) {
+    const std::optional<nlohmann::json> value = platform::JsonText::Parse(*text, &reason);
+    if (!value) {
+      Log::Warning(kTag + file + ": not valid JSON: " + reason + "; skipped");
+      return std::nullopt;
+    }
+    *text = value->dump();
+    if (parser.parse(*text).get(root) != simdjson::SUCCESS) {
+      Log::Warning(kTag + file + ": holds JSON this reader cannot take; skipped");
+      return std::nullopt;
+    }
+  }
+  return ReadTable(root, file);
 }
 
 // The key table's items: keys in order. A key given twice keeps its first place.
-bool ReadKeys(const json& items, Localization& table, KeyIndex& index) {
-  if (!items.is_array()) {
+bool ReadKeys(const Items& items, Localization& table, KeyIndex& index) {
+  if (items.kind != Items::Kind::List) {
     Warn(table.file, "field 'items' of the key table must be a list of keys; skipped");
     return false;
   }
   std::vector<std::string> repeated, unusable;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!items[i].is_string() || items[i].get_ref<const std::string&>().empty()) {
+  for (std::size_t i = 0; i < items.list.size(); ++i) {
+    const std::optional<std::string>& key = items.list[i];
+    if (!key || key->empty()) {
       unusable.push_back("items[" + std::to_string(i) + "]");
       continue;
     }
-    const std::string& key = items[i].get_ref<const std::string&>();
-    if (!index.emplace(key, table.items.size()).second) {
-      repeated.push_back(key);
+    if (!index.emplace(*key, table.items.size()).second) {
+      repeated.push_back(*key);
       continue;
     }
-    table.items.push_back(key);
+    table.items.push_back(*key);
   }
   if (!unusable.empty()) Warn(table.file, "entries " + KeyList(unusable) + " are not keys (non-empty texts); ignored");
   if (!repeated.empty()) Warn(table.file, "keys " + KeyList(repeated) + " are listed twice; the first place counts");
@@ -134,26 +218,26 @@ bool ReadKeys(const json& items, Localization& table, KeyIndex& index) {
 }
 
 // A language's items: key → text, laid out in the key table's order.
-bool ReadTexts(const json& items, const Localization& keys, const KeyIndex& index, Localization& table) {
-  if (!items.is_object()) {
+bool ReadTexts(Items& items, const Localization& keys, const KeyIndex& index, Localization& table) {
+  if (items.kind != Items::Kind::Map) {
     Warn(table.file, "field 'items' must map every key to its text; skipped");
     return false;
   }
   table.items = keys.items;  // a key the table does not translate shows as itself
   std::vector<bool> given(keys.items.size(), false);
   std::vector<std::string> extra, notText, missing;
-  for (const auto& [key, text] : items.items()) {
+  for (auto& [key, text] : items.map) {
     const auto at = index.find(key);
     if (at == index.end()) {
       extra.push_back(key);
       continue;
     }
     given[at->second] = true;
-    if (!text.is_string()) {
+    if (!text) {
       notText.push_back(key);
       continue;
     }
-    table.items[at->second] = text.get<std::string>();
+    table.items[at->second] = std::move(*text);
   }
   for (std::size_t i = 0; i < given.size(); ++i)
     if (!given[i]) missing.push_back(keys.items[i]);
@@ -164,11 +248,6 @@ bool ReadTexts(const json& items, const Localization& keys, const KeyIndex& inde
   return true;
 }
 
-struct ParsedFile {
-  Localization table;
-  json items;
-};
-
 }  // namespace
 
 std::vector<Localization> LocalizationLoader::LoadFolder(std::string_view folderName) {
@@ -178,12 +257,12 @@ std::vector<Localization> LocalizationLoader::LoadFolder(std::string_view folder
     return {};
   }
   std::vector<ParsedFile> parsed;
+  dom::parser parser;
+  // A parser that cannot be made (no memory) leaves every table to the game's reader.
+  if (parser.allocate(MAX_TABLE_BYTES / 8, platform::JsonText::MAX_DEPTH) != simdjson::SUCCESS)
+    Log::Warning(kTag + std::string("the fast JSON parser is not available; the tables are read the slow way"));
   for (const std::string& file : TableFiles(folder)) {
-    std::optional<json> root = ReadFile(file);
-    if (!root) continue;
-    std::optional<Localization> header = ReadHeader(*root, file);
-    if (!header) continue;
-    parsed.push_back({std::move(*header), std::move((*root)["items"])});
+    if (std::optional<ParsedFile> table = ReadFile(parser, file)) parsed.push_back(std::move(*table));
   }
 
   std::vector<Localization> tables;

@@ -59,15 +59,21 @@ LevelManager::~LevelManager() {
   if (Instance == this) Instance = nullptr;
 }
 
-LevelManager::ModeLevels& LevelManager::Levels(GameMode mode) { return modes[ModeIndex(mode)]; }
-const LevelManager::ModeLevels& LevelManager::Levels(GameMode mode) const { return modes[ModeIndex(mode)]; }
+LevelManager::ModeLevels& LevelManager::Slot(GameMode mode) const { return modes[ModeIndex(mode)]; }
+
+const LevelManager::ModeLevels& LevelManager::Levels(GameMode mode) const {
+  ModeLevels& levels = Slot(mode);
+  if (!levels.read) SetLevelConfigsForGameMode(mode);
+  return levels;
+}
 
 // [SECTION] Loading
 
 void LevelManager::OnDataLoaded() {
   const GameProgressData& saved = GameDataStorageManager::LoadedGameProgressData;
   for (GameMode mode : GAME_MODES) {
-    SetLevelConfigsForGameMode(mode);
+    // Records are read again when first asked for, for a folder that changed since.
+    Slot(mode).read = false;
     SetCurrentLevel(PlayableLevelNumber(GameDataStorageManager::GetLevelNumberByGameMode(mode)), mode);
   }
   freeGameModeSwitch = saved.freeGameModeSwitch;
@@ -80,8 +86,9 @@ void LevelManager::OnDataLoaded() {
   platform::Port<GameModeDimension>::Get().SetGameMode(_currentGameMode);
 }
 
-void LevelManager::SetLevelConfigsForGameMode(GameMode mode) {
-  ModeLevels& levels = Levels(mode);
+void LevelManager::SetLevelConfigsForGameMode(GameMode mode) const {
+  ModeLevels& levels = Slot(mode);
+  levels.read = true;
   levels.configs.clear();
   levels.numbers.clear();
   const std::string folder = std::string(LEVELS_FOLDER) + "/" + std::string(LevelConfig::ModeName(mode));
@@ -153,19 +160,16 @@ const LevelConfig* LevelManager::GetLevelByNumber(GameMode mode, int levelNumber
   return index >= 0 ? &Levels(mode).configs[static_cast<std::size_t>(index)] : nullptr;
 }
 
-int LevelManager::GetCurrentLevelNumber(GameMode mode) const { return Levels(mode).currentNumber; }
+int LevelManager::GetCurrentLevelNumber(GameMode mode) const { return Slot(mode).currentNumber; }
 
 int LevelManager::LevelCount(GameMode mode) const { return static_cast<int>(Levels(mode).configs.size()); }
 
 const LevelConfig* LevelManager::currentLevel() const {
-  const ModeLevels& levels = Levels(_currentGameMode);
-  return levels.currentIndex >= 0 ? &levels.configs[static_cast<std::size_t>(levels.currentIndex)] : nullptr;
+  return GetLevelByNumber(_currentGameMode, GetCurrentLevelNumber());
 }
 
 void LevelManager::SetCurrentLevel(int levelNum, GameMode mode) {
-  ModeLevels& levels = Levels(mode);
-  levels.currentNumber = levelNum;
-  levels.currentIndex = FindLevelIndex(mode, levelNum);
+  Slot(mode).currentNumber = levelNum;
   onCurrentLevelUpdated.Raise(levelNum);
   if (_initialized) GameDataStorageManager::Save();
 }

@@ -80,8 +80,9 @@ class LevelManager final : private SaveSource {
   LevelProgress lastWonLevelProgress() const;
 
   // [SECTION] Handlers
-  // Loads both modes' records, takes the saved numbers and mode, then raises an older
-  // version's level reached; analytics hears the mode.
+  // Takes the saved numbers and mode (each mode's records are read again, when first asked
+  // for: a run plays one mode), then raises an older version's level reached; analytics hears
+  // the mode.
   void OnDataLoaded();
   // Raises the chosen mode's current level to the level an older version kept, if higher.
   void Migration();
@@ -91,21 +92,24 @@ class LevelManager final : private SaveSource {
 
  private:
   struct ModeLevels {
+    bool read = false;                 // configs and numbers hold the folder's records
     std::vector<LevelConfig> configs;  // ordered by their numbers
     std::vector<int> numbers;          // each record's name as a number
     int currentNumber = 1;
-    int currentIndex = -1;             // into configs; -1 without records
   };
 
   void WriteSavedValues(GameProgressData& record) const override;
   // The level in play was won: its result becomes the last won level's (saved when `save`).
   void KeepWonLevelProgress(bool save) const;
-  void SetLevelConfigsForGameMode(GameMode mode);
+  // Reads the mode's records from its folder.
+  void SetLevelConfigsForGameMode(GameMode mode) const;
   int FindLevelIndex(GameMode mode, int levelNumber) const;
-  ModeLevels& Levels(GameMode mode);
+  // The mode's records, read on first use.
   const ModeLevels& Levels(GameMode mode) const;
+  ModeLevels& Slot(GameMode mode) const;
 
-  std::array<ModeLevels, GAME_MODES.size()> modes;
+  // Filled on first use; a const look-up may be the first.
+  mutable std::array<ModeLevels, GAME_MODES.size()> modes;
   GameMode _currentGameMode = GameMode::NewOrder;
   bool _initialized = false;
   platform::Subscription dataLoaded;

@@ -211,6 +211,56 @@ TEST_F(LocalizationControllerTest, ABrokenTableIsReportedOnceAndTheRestStillWork
   }
 }
 
+// Tables are read by a fast parser, with the game's JSON reader behind it for what it turns
+// down: either way a table means the same, and its faults read the same.
+TEST_F(LocalizationControllerTest, UnusualButValidJsonReadsAsAnyJsonReaderWouldSeeIt) {
+  struct Case {
+    const char* name;
+    std::string json;         // the German table
+    const char* germanPlay;   // what "play" shows in German
+    const char* logged;       // a warning about de.json says this (nullptr: none)
+  };
+  const std::string bom = "\xEF\xBB\xBF";
+  const Case cases[] = {
+      {"a byte-order mark", bom + R"({"systemLanguage": "German", "items": {"lang_name": "Deutsch", "play": "Spielen", "level_number": "Stufe {0}"}})",
+       "Spielen", nullptr},
+      {"a key given twice keeps its last text", R"({"systemLanguage": "German", "items": {"lang_name": "Deutsch", "play": "Alt", "level_number": "Stufe {0}", "play": "Spielen"}})",
+       "Spielen", nullptr},
+      {"a number beyond 64 bits is no text", R"({"systemLanguage": "German", "items": {"lang_name": "Deutsch", "play": 123456789012345678901234567890, "level_number": "Stufe {0}"}})",
+       "play", "keys 'play' are not texts"},
+      {"minus zero is no text", R"({"systemLanguage": "German", "items": {"lang_name": "Deutsch", "play": -0, "level_number": "Stufe {0}"}})",
+       "play", "keys 'play' are not texts"},
+      {"unknown keys are named in name order", R"({"systemLanguage": "German", "items": {"lang_name": "Deutsch", "zz": "", "play": "Spielen", "aa": "", "level_number": "Stufe {0}", "aa": ""}})",
+       "Spielen", "has keys 'aa', 'zz' that"},
+      {"unknown fields are named in name order", R"({"zeta": 1, "systemLanguage": "German", "alpha": 2, "items": {"lang_name": "Deutsch", "play": "Spielen", "level_number": "Stufe {0}"}})",
+       "Spielen", "unknown fields 'alpha', 'zeta' are ignored"},
+      {"the last systemLanguage counts", R"({"systemLanguage": "French", "items": {"lang_name": "Deutsch", "play": "Spielen", "level_number": "Stufe {0}"}, "systemLanguage": "German"})",
+       "Spielen", nullptr},
+      {"text escapes and non-ASCII", R"({"systemLanguage": "German", "items": {"lang_name": "Deutsch", "play": "Sp\u0069elen \"\u00fc\" \ud83d\ude00 ö", "level_number": "Stufe {0}"}})",
+       "Spielen \"ü\" \xF0\x9F\x98\x80 ö", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteTable("keys.json", R"({"systemLanguage": "Unknown", "items": ["lang_name", "play", "level_number"]})");
+    WriteLanguage("en.json", "English", {{"lang_name", "English"}, {"play", "Play"}, {"level_number", "Level {0}"}});
+    WriteTable("de.json", c.json);
+    log.Clear();
+    Restart();
+    std::vector<std::string> about;
+    for (const std::string& line : log.Warnings())
+      if (line.find("de.json") != std::string::npos) about.push_back(line);
+    if (c.logged) {
+      ASSERT_EQ(about.size(), 1u);
+      EXPECT_NE(about.front().find(c.logged), std::string::npos) << about.front();
+    } else {
+      EXPECT_TRUE(about.empty()) << about.front();
+    }
+    ASSERT_TRUE(Controller::LoadLocalization(SystemLanguage::German));
+    EXPECT_EQ(Lc::Tr("play"), c.germanPlay);
+    EXPECT_EQ(Controller::GetCurrentLanguageReadableName(), "Deutsch");
+  }
+}
+
 TEST_F(LocalizationControllerTest, WithoutAKeyTableEveryTextShowsItsKey) {
   WriteLanguage("en.json", "English", {{"play", "Play"}});
   Restart();

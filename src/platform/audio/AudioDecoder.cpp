@@ -26,6 +26,12 @@ std::optional<std::string> ReadSoundFile(const std::string& path, std::string* e
   return bytes;
 }
 
+// An Ogg image is measured, anything else decoded.
+bool MeasureBytes(std::string_view bytes, DecodedAudio& out, std::string* error) {
+  return bytes.substr(0, 4) == "OggS" ? VorbisDecoder::Measure(bytes, out, error)
+                                      : AudioDecoder::DecodeBytes(bytes, out, error);
+}
+
 }  // namespace
 
 bool AudioDecoder::DecodeFile(const std::string& path, DecodedAudio& out, std::string* error) {
@@ -40,12 +46,27 @@ bool AudioDecoder::DecodeFile(const std::string& path, DecodedAudio& out, std::s
 }
 
 bool AudioDecoder::MeasureFile(const std::string& path, DecodedAudio& out, std::string* error) {
-  const auto bytes = ReadSoundFile(path, error);
-  if (!bytes) return false;
+  // An Ogg file's length is in its first and last pages: most of a song is never read.
+  std::string reason;
+  const auto ends = RegularFile::ReadEnds(path, MEASURE_HEAD_BYTES, MEASURE_TAIL_BYTES, MAX_FILE_BYTES, &reason);
+  if (!ends) {
+    if (error) *error = path + ": " + reason;
+    return false;
+  }
   std::string decodeError;
-  const std::string_view view(*bytes);
-  const bool ok = view.substr(0, 4) == "OggS" ? VorbisDecoder::Measure(view, out, &decodeError)
-                                                : DecodeBytes(view, out, &decodeError);
+  bool ok = false;
+  if (ends->whole) {
+    ok = MeasureBytes(ends->head, out, &decodeError);
+  } else {
+    bool incomplete = std::string_view(ends->head).substr(0, 4) != "OggS";  // a WAV file decodes whole
+    if (!incomplete) ok = VorbisDecoder::MeasureEnds(ends->head, ends->tail, ends->size, out, &decodeError, &incomplete);
+    if (incomplete) {
+      const auto bytes = ReadSoundFile(path, error);
+      if (!bytes) return false;
+      decodeError.clear();
+      ok = MeasureBytes(*bytes, out, &decodeError);
+    }
+  }
   if (!ok && error) *error = path + ": " + decodeError;
   return ok;
 }

@@ -12,6 +12,10 @@ class AudioDecoder {
  public:
   // Larger files are refused before they are read: game sounds and songs are far smaller.
   static constexpr std::size_t MAX_FILE_BYTES = std::size_t{64} << 20;
+  // What MeasureFile reads of a longer Ogg file: its first page is a few dozen bytes, its last
+  // a few kilobytes. A file whose pages reach beyond these is read whole.
+  static constexpr std::size_t MEASURE_HEAD_BYTES = std::size_t{4} << 10;
+  static constexpr std::size_t MEASURE_TAIL_BYTES = std::size_t{16} << 10;
 
   // On failure returns false, leaves `out` untouched and sets `error` (if given).
   static bool DecodeBytes(std::string_view bytes, DecodedAudio& out, std::string* error = nullptr);

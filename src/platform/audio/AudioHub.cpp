@@ -329,6 +329,7 @@ void AudioHub::ApplyGain(int voice) {
 }
 
 void AudioHub::ApplyGroupGains(int group) {
+  if (!Live()) return;  // without an output there is no source to set
   for (int i = 0; i < SOUND_VOICES; ++i) {
     if (voices[i].busy && voices[i].owner == group) ApplyGain(i);
   }
@@ -477,7 +478,9 @@ void AudioHub::SetGroupVolume(std::string_view name, float volume) {
   if (!ready) return;
   const int gi = LookupGroup(name);
   if (gi < 0) return;
-  groups[gi].volume = Clamp01(volume);
+  const float clamped = Clamp01(volume);
+  if (groups[gi].volume == clamped) return;  // set every frame by the level's music, mostly unchanged
+  groups[gi].volume = clamped;
   ApplyGroupGains(gi);
 }
 

@@ -75,9 +75,20 @@ bool ChecksumHolds(std::string_view bytes, std::size_t at, std::size_t length) {
 }  // namespace
 
 bool OggVorbisHeaders::Read(std::string_view bytes, Facts& out, std::string* error) {
+  bool incomplete = false;
+  return ReadEnds(bytes, bytes, bytes.size(), out, error, &incomplete);
+}
+
+bool OggVorbisHeaders::ReadEnds(std::string_view head, std::string_view tail, std::uint64_t size, Facts& out,
+                                std::string* error, bool* incomplete) {
+  *incomplete = false;
   Page first;
-  if (!PageAt(bytes, 0, first)) return Fail(error, "no Ogg page at the start");
-  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (!PageAt(head, 0, first)) {
+    // The first page may run past the bytes at hand; the whole file tells.
+    if (head.size() < size) *incomplete = true;
+    return Fail(error, "no Ogg page at the start");
+  }
+  const auto* b = reinterpret_cast<const unsigned char*>(head.data());
   if (!(b[5] & kFirstPageFlag)) return Fail(error, "the first Ogg page does not begin a stream");
   // The identification header is the first packet, alone on the first page.
   std::size_t packet = 0;
@@ -96,18 +107,27 @@ bool OggVorbisHeaders::Read(std::string_view bytes, Facts& out, std::string* err
 
   // The last whole page with a good checksum: the page that starts latest, looked for from the
   // end back to the earliest place a last page can start. Only the page found is checksummed,
-  // not every page of the file's tail (which was most of measuring a song).
-  const std::size_t earliest = bytes.size() > first.length + kMaxPageBytes ? bytes.size() - kMaxPageBytes : first.length;
+  // not every page of the file's tail (which was most of measuring a song). Offsets below are
+  // the file's; the tail holds its last bytes.
+  const std::uint64_t earliest = size > first.length + kMaxPageBytes ? size - kMaxPageBytes : first.length;
+  const std::uint64_t tailAt = size - tail.size();
+  const std::size_t from = earliest > tailAt ? static_cast<std::size_t>(earliest - tailAt) : 0;
+  const auto* t = reinterpret_cast<const unsigned char*>(tail.data());
   std::uint64_t granule = kUnknownGranule;
   bool found = false;
-  for (std::size_t at = bytes.size() >= kPageHeaderBytes ? bytes.size() - kPageHeaderBytes + 1 : 0; at-- > earliest;) {
-    if (b[at] != 'O') continue;
+  for (std::size_t at = tail.size() >= kPageHeaderBytes ? tail.size() - kPageHeaderBytes + 1 : 0; at-- > from;) {
+    if (t[at] != 'O') continue;
     Page page;
-    if (PageAt(bytes, at, page) && Little32(b + at + 14) == serial && ChecksumHolds(bytes, at, page.length)) {
-      granule = Little64(b + at + 6);
+    if (PageAt(tail, at, page) && Little32(t + at + 14) == serial && ChecksumHolds(tail, at, page.length)) {
+      granule = Little64(t + at + 6);
       found = true;
       break;
     }
+  }
+  if (!found && tailAt > earliest) {
+    // The last page may start before the bytes at hand.
+    *incomplete = true;
+    return Fail(error, "no last Ogg page within the file's end");
   }
   if (!found || granule == kUnknownGranule) return Fail(error, "no last Ogg page with a length");
   if (granule == 0) return Fail(error, "no samples");

@@ -23,6 +23,11 @@ class OggVorbisHeaders {
 
   // On failure returns false and sets `error` (if given) to what is wrong.
   static bool Read(std::string_view bytes, Facts& out, std::string* error = nullptr);
+  // The same from a file's ends alone: `head` is its first bytes, `tail` its last, of `size` in
+  // all (the two may overlap). False with `incomplete` set when the pages that tell run beyond
+  // them: then only the whole file can say.
+  static bool ReadEnds(std::string_view head, std::string_view tail, std::uint64_t size, Facts& out, std::string* error,
+                       bool* incomplete);
 };
 
 }  // namespace quorb::platform

@@ -131,7 +131,16 @@ bool VorbisDecoder::Decode(std::string_view bytes, DecodedAudio& out, std::strin
 
 bool VorbisDecoder::Measure(std::string_view bytes, DecodedAudio& out, std::string* error) {
   OggVorbisHeaders::Facts facts;
-  if (!OggVorbisHeaders::Read(bytes, facts, error)) return false;
+  return OggVorbisHeaders::Read(bytes, facts, error) && Measured(facts, out, error);
+}
+
+bool VorbisDecoder::MeasureEnds(std::string_view head, std::string_view tail, std::uint64_t size, DecodedAudio& out,
+                                std::string* error, bool* incomplete) {
+  OggVorbisHeaders::Facts facts;
+  return OggVorbisHeaders::ReadEnds(head, tail, size, facts, error, incomplete) && Measured(facts, out, error);
+}
+
+bool VorbisDecoder::Measured(const OggVorbisHeaders::Facts& facts, DecodedAudio& out, std::string* error) {
   if (facts.channels < 1 || facts.channels > 2)
     return Fail(error, Format("{0} channels (only mono and stereo)", facts.channels));
   if (facts.sampleRate < WavDecoder::MIN_SAMPLE_RATE || facts.sampleRate > WavDecoder::MAX_SAMPLE_RATE)

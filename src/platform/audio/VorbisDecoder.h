@@ -4,10 +4,12 @@
 // Sound files are content, so decoding stops at a bound on the samples it produces: a small file
 // can hold hours of silence.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/audio/DecodedAudio.h"
+#include "platform/audio/OggVorbisHeaders.h"
 
 namespace quorb::platform {
 
@@ -23,6 +25,13 @@ class VorbisDecoder {
   // channels, rate and length, no samples, for a silent mixer, which needs to know how long a
   // sound lasts. Far cheaper than Decode; damage inside the audio packets goes unnoticed.
   static bool Measure(std::string_view bytes, DecodedAudio& out, std::string* error = nullptr);
+  // The same from a file's first and last bytes (OggVorbisHeaders::ReadEnds); false with
+  // `incomplete` set when only the whole file can tell.
+  static bool MeasureEnds(std::string_view head, std::string_view tail, std::uint64_t size, DecodedAudio& out,
+                          std::string* error, bool* incomplete);
+
+ private:
+  static bool Measured(const OggVorbisHeaders::Facts& facts, DecodedAudio& out, std::string* error);
 };
 
 }  // namespace quorb::platform

@@ -1,7 +1,5 @@
 #include "platform/render/GlyphAtlas.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
 #include <stb_rect_pack.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 
 #include "platform/app/Assets.h"
 #include "platform/log/Log.h"
+#include "platform/render/FreeTypeLibrary.h"
 #include "platform/render/Utf8.h"
 #include "platform/storage/RegularFile.h"
 
@@ -38,30 +37,31 @@ constexpr int kPadding = 2;  // texels between glyphs, so linear filtering and m
 // One FreeType face over the font's bytes, released with it.
 class Face {
  public:
-  explicit Face(const std::vector<unsigned char>& font) {
-    if (FT_Init_FreeType(&library) != 0) {
+  Face(const FreeTypeLibrary& ft, const std::vector<unsigned char>& font) : ft(ft) {
+    if (ft.FT_Init_FreeType(&library) != 0) {
       library = nullptr;
       return;
     }
-    if (FT_New_Memory_Face(library, font.data(), static_cast<FT_Long>(font.size()), 0, &face) != 0) face = nullptr;
+    if (ft.FT_New_Memory_Face(library, font.data(), static_cast<FT_Long>(font.size()), 0, &face) != 0) face = nullptr;
   }
   ~Face() {
-    if (face) FT_Done_Face(face);
-    if (library) FT_Done_FreeType(library);
+    if (face) ft.FT_Done_Face(face);
+    if (library) ft.FT_Done_FreeType(library);
   }
   Face(const Face&) = delete;
   Face& operator=(const Face&) = delete;
   FT_Face get() const { return face; }
 
  private:
+  const FreeTypeLibrary& ft;
   FT_Library library = nullptr;
   FT_Face face = nullptr;
 };
 
 }  // namespace
 
-bool GlyphAtlas::Pack(const std::vector<unsigned char>& font, float px, int size) {
-  const Face holder(font);
+bool GlyphAtlas::Pack(const FreeTypeLibrary& ft, const std::vector<unsigned char>& font, float px, int size) {
+  const Face holder(ft, font);
   const FT_Face face = holder.get();
   // Only scalable fonts size to any pixel height; the height from the lowest descender to the
   // highest ascender is the one asked for.
@@ -69,7 +69,7 @@ bool GlyphAtlas::Pack(const std::vector<unsigned char>& font, float px, int size
   FT_Size_RequestRec request{};
   request.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
   request.height = static_cast<FT_Long>(px * 64);
-  if (FT_Request_Size(face, &request) != 0) return false;
+  if (ft.FT_Request_Size(face, &request) != 0) return false;
 
   struct Rendered {
     char32_t codepoint;
@@ -83,14 +83,14 @@ bool GlyphAtlas::Pack(const std::vector<unsigned char>& font, float px, int size
   size_t texels = 0;
   for (const CodeRange& r : kRanges)
     for (char32_t c = r.first; c <= r.last; ++c) {
-      const FT_UInt index = FT_Get_Char_Index(face, c);
+      const FT_UInt index = ft.FT_Get_Char_Index(face, c);
       // Unhinted: no font bytecode runs, and the outlines scale as drawn.
-      if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) continue;
+      if (index == 0 || ft.FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) continue;
       const FT_GlyphSlot slot = face->glyph;
       // A glyph larger than the atlas could never be packed; its bitmap is not even made.
       if (slot->metrics.width > static_cast<FT_Pos>(size) * 64 || slot->metrics.height > static_cast<FT_Pos>(size) * 64)
         continue;
-      if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) continue;
+      if (ft.FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) continue;
       const FT_Bitmap& b = slot->bitmap;
       if (b.pixel_mode != FT_PIXEL_MODE_GRAY || static_cast<int>(b.width) > size || static_cast<int>(b.rows) > size ||
           b.pitch < static_cast<int>(b.width))
@@ -165,17 +165,21 @@ bool GlyphAtlas::Load(const std::string& fontPath, std::string* error) {
     if (error) *error = "cannot read font " + fontPath + ": " + (bytes ? std::string("the file is empty") : reason);
     return false;
   }
-  if (!LoadBytes(*bytes)) {
-    if (error) *error = "font " + fontPath + " is not a usable TrueType font or its glyphs do not fit the atlas";
+  std::string why;
+  if (!LoadBytes(*bytes, &why)) {
+    if (error) *error = why.empty() ? "font " + fontPath + " is not a usable TrueType font or its glyphs do not fit the atlas"
+                                    : "cannot read font " + fontPath + ": " + why;
     return false;
   }
   return true;
 }
 
-bool GlyphAtlas::LoadBytes(std::string_view bytes) {
+bool GlyphAtlas::LoadBytes(std::string_view bytes, std::string* error) {
+  const FreeTypeLibrary* ft = FreeTypeLibrary::Get(error);
   const std::vector<unsigned char> font(bytes.begin(), bytes.end());
-  for (float px : kPixelHeights)
-    if (Pack(font, px, kAtlasSize)) return true;
+  if (ft)
+    for (float px : kPixelHeights)
+      if (Pack(*ft, font, px, kAtlasSize)) return true;
   pixels.clear();
   glyphs.clear();
   return false;

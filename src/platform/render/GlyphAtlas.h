@@ -9,6 +9,8 @@
 
 namespace quorb::platform {
 
+class FreeTypeLibrary;
+
 // One font rasterised once into an 8-bit coverage atlas, covering Latin
 // (Basic, Latin-1, Extended-A), Greek, Cyrillic and common punctuation and currency signs.
 // It measures text for the UI (no GPU needed) and gives the renderer its glyph quads.
@@ -35,8 +37,9 @@ class GlyphAtlas final : public TextMeasurer {
   // Reads and packs the font. On failure returns false with one line in `error` and leaves
   // the atlas empty (measuring then uses a fixed half-size advance per character).
   bool Load(const std::string& fontPath, std::string* error);
-  // The same from the font file's bytes; false leaves the atlas empty.
-  bool LoadBytes(std::string_view font);
+  // The same from the font file's bytes; false leaves the atlas empty, with the reason in
+  // `error` when FreeType itself cannot be loaded (and nothing there for a font it refuses).
+  bool LoadBytes(std::string_view font, std::string* error = nullptr);
 
   // The shared atlas of the default font, loaded on first use, after the assets folder is set
   // (a failure is logged once).
@@ -60,7 +63,7 @@ class GlyphAtlas final : public TextMeasurer {
   int glyphCount() const { return static_cast<int>(glyphs.size()); }
 
  private:
-  bool Pack(const std::vector<unsigned char>& font, float pixelHeightToTry, int size);
+  bool Pack(const FreeTypeLibrary& ft, const std::vector<unsigned char>& font, float pixelHeightToTry, int size);
 
   std::vector<std::uint8_t> pixels;
   std::vector<Glyph> glyphs;

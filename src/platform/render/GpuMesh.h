@@ -1,5 +1,5 @@
 #pragma once
-#include <epoxy/gl.h>
+#include "platform/render/GlLibrary.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "platform/render/RenderSystem.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlLibrary.h"
 
 #include <algorithm>
 #include <ctime>

@@ -83,13 +83,15 @@ void GameObject::AttachComponent(Component* c, std::uint8_t phases) {
 
 void GameObject::Reparent(Transform* newParent) {
   const bool wasActive = hierarchyActive;
+  // Looked for from the end: the object moved is most often the newest (a copy just made, the
+  // last one a pool took back), and a pool's container holds hundreds.
   if (Transform* p = xform.parentTransform) {
     auto& s = p->children;
-    s.erase(std::find(s.begin(), s.end(), &xform));
+    s.erase(std::find(s.rbegin(), s.rend(), &xform).base() - 1);
   } else {
     auto& roots = ownerScene->roots;
-    auto it = std::find(roots.begin(), roots.end(), this);
-    if (it != roots.end()) roots.erase(it);
+    auto it = std::find(roots.rbegin(), roots.rend(), this);
+    if (it != roots.rend()) roots.erase(it.base() - 1);
   }
   xform.parentTransform = newParent;
   if (newParent) {

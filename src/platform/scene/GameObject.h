@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -57,14 +58,14 @@ class GameObject final : public Object {
   T* GetComponent() const {
     for (const auto& c : components)
       if (!c->destroyed)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = As<T>(c.get())) return t;
     return nullptr;
   }
   template <typename T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components)
       if (!c->destroyed)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = As<T>(c.get())) out.push_back(t);
   }
   template <typename T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -83,6 +84,16 @@ class GameObject final : public Object {
   friend class Scene;
   friend class Transform;
   friend class Component;
+
+  // A final type is the component's own type or none: one type comparison instead of a walk of
+  // the class graph (the layout asks every node for its rect transform, every pass).
+  template <typename T>
+  static T* As(Component* c) {
+    if constexpr (std::is_final_v<T>)
+      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+      return dynamic_cast<T*>(c);
+  }
 
   GameObject(std::string name, Scene& scene);
   ~GameObject() override;

@@ -35,6 +35,58 @@ class Descriptor {
   int fd;
 };
 
+// Opens `path` only when it is a regular file, looked at before and after the open; -1 with the
+// reason otherwise.
+int OpenRegular(const std::string& path, struct stat& st, std::string* reason, RegularFile::Problem* problem) {
+  // Looked at before it is opened: opening some devices already does something.
+  if (::stat(path.c_str(), &st) != 0) {
+    const int e = errno;
+    Refuse(e == ENOENT ? RegularFile::Problem::Missing : RegularFile::Problem::Unreadable, std::strerror(e), reason,
+           problem);
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    Refuse(RegularFile::Problem::NotRegular, kNotRegular, reason, problem);
+    return -1;
+  }
+  // O_NONBLOCK: should the name be swapped for a pipe between the look and the open, the open
+  // still returns at once, and the second look refuses it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int e = errno;
+    Refuse(e == ENOENT ? RegularFile::Problem::Missing : RegularFile::Problem::Unreadable, std::strerror(e), reason,
+           problem);
+    return -1;
+  }
+  if (::fstat(fd, &st) != 0) {
+    Refuse(RegularFile::Problem::Unreadable, std::strerror(errno), reason, problem);
+    ::close(fd);
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    Refuse(RegularFile::Problem::NotRegular, kNotRegular, reason, problem);
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Exactly `count` bytes from `offset`, or false with the reason (a file cut short while read).
+bool ReadAt(int fd, std::uint64_t offset, std::size_t count, std::string& out, std::string* reason) {
+  out.resize(count);
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::pread(fd, out.data() + done, count - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (reason) *reason = n < 0 ? std::strerror(errno) : "the file got shorter while it was read";
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool RegularFile::IsRegular(const std::string& path) {
@@ -42,26 +94,34 @@ bool RegularFile::IsRegular(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::optional<RegularFile::Ends> RegularFile::ReadEnds(const std::string& path, std::size_t headBytes,
+                                                       std::size_t tailBytes, std::size_t maxBytes, std::string* reason) {
+  struct stat st {};
+  const Descriptor fd(OpenRegular(path, st, reason, nullptr));
+  if (fd.get() < 0) return std::nullopt;
+  Ends ends;
+  ends.size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+  if (ends.size > maxBytes) {
+    if (reason) *reason = "larger than " + std::to_string(maxBytes) + " bytes";
+    return std::nullopt;
+  }
+  if (ends.size <= std::uint64_t{headBytes} + tailBytes) {
+    if (!ReadAt(fd.get(), 0, static_cast<std::size_t>(ends.size), ends.head, reason)) return std::nullopt;
+    ends.whole = true;
+    return ends;
+  }
+  if (!ReadAt(fd.get(), 0, headBytes, ends.head, reason) ||
+      !ReadAt(fd.get(), ends.size - tailBytes, tailBytes, ends.tail, reason))
+    return std::nullopt;
+  return ends;
+}
+
 std::optional<std::string> RegularFile::Read(const std::string& path, std::size_t maxBytes, std::string* reason,
                                              Problem* problem) {
   if (problem) *problem = Problem::None;
-  // Looked at before it is opened: opening some devices already does something.
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    const int e = errno;
-    return Refuse(e == ENOENT ? Problem::Missing : Problem::Unreadable, std::strerror(e), reason, problem);
-  }
-  if (!S_ISREG(st.st_mode)) return Refuse(Problem::NotRegular, kNotRegular, reason, problem);
-
-  // O_NONBLOCK: should the name be swapped for a pipe between the look and the open, the open
-  // still returns at once, and the second look refuses it.
-  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) {
-    const int e = errno;
-    return Refuse(e == ENOENT ? Problem::Missing : Problem::Unreadable, std::strerror(e), reason, problem);
-  }
-  if (::fstat(fd.get(), &st) != 0) return Refuse(Problem::Unreadable, std::strerror(errno), reason, problem);
-  if (!S_ISREG(st.st_mode)) return Refuse(Problem::NotRegular, kNotRegular, reason, problem);
+  const Descriptor fd(OpenRegular(path, st, reason, problem));
+  if (fd.get() < 0) return std::nullopt;
 
   std::string bytes;
   // The claimed size only sizes the first allocation; the limit is kept by counting.

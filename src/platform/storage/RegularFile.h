@@ -7,6 +7,7 @@
 // writer comes (for ever); a link to a device (/dev/zero) claims a size of 0 and never ends; a
 // file that grows while it is read outruns a size taken before.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,20 @@ class RegularFile {
   // names the file as its reader knows it (relative to the assets folder, say).
   static std::optional<std::string> Read(const std::string& path, std::size_t maxBytes, std::string* reason = nullptr,
                                          Problem* problem = nullptr);
+
+  // A file's first and last bytes, for readers that need only those (a sound's length is in its
+  // first and last pages).
+  struct Ends {
+    std::string head;        // the first bytes, or the whole file when it is short
+    std::string tail;        // the last bytes; empty when `head` holds the whole file
+    std::uint64_t size = 0;  // of the whole file
+    bool whole = false;      // `head` is the whole file
+  };
+  // Up to `headBytes` from the start and `tailBytes` from the end, under the same checks as Read;
+  // a file of more than `maxBytes` is refused. A file no longer than the two together comes
+  // whole in `head`.
+  static std::optional<Ends> ReadEnds(const std::string& path, std::size_t headBytes, std::size_t tailBytes,
+                                      std::size_t maxBytes, std::string* reason = nullptr);
 
   // True when `path` names a regular file (through links); never opens it.
   static bool IsRegular(const std::string& path);

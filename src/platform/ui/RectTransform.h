@@ -27,7 +27,7 @@ class CanvasGroup;
 class Graphic;
 class Scene;
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/math/Mathf.h"
 #include "platform/scene/Engine.h"
@@ -159,8 +160,29 @@ void UiSystem::VisitNode(const Transform& node, const Mat4& world, RectTransform
   VisitChildren(node, world, rt ? &rect : nullptr, group, chain);
 }
 
+UiSystem::Raycastable UiSystem::HitArea(Graphic& graphic, const Mat4& world, const Rect& rect) {
+  Raycastable area{Handle<Graphic>(&graphic), world, rect, {1, 1}, {0, 0}};
+  Vec2 probe;
+  if (!RectTransform::ScreenToLocal(world, {0, 0}, probe)) return area;  // edge-on: never hit
+  Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vec2 hi{-lo.x, -lo.y};
+  for (const Vec2 corner : {Vec2{rect.x, rect.y}, Vec2{rect.x + rect.width, rect.y}, Vec2{rect.x, rect.y + rect.height},
+                            Vec2{rect.x + rect.width, rect.y + rect.height}}) {
+    const float sx = world.m[3][0] + world.m[0][0] * corner.x + world.m[1][0] * corner.y;
+    const float sy = world.m[3][1] + world.m[0][1] * corner.x + world.m[1][1] * corner.y;
+    lo = {std::min(lo.x, sx), std::min(lo.y, sy)};
+    hi = {std::max(hi.x, sx), std::max(hi.y, sy)};
+  }
+  // The exact test divides where this multiplies: the margin keeps a point on an edge, which
+  // the exact test may round inside, from being turned away here.
+  const float margin = 1e-3f * (1 + std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(hi.x), std::fabs(hi.y)}));
+  area.screenMin = {lo.x - margin, lo.y - margin};
+  area.screenMax = {hi.x + margin, hi.y + margin};
+  return area;
+}
+
 void UiSystem::Emit(Graphic& graphic, const Mat4& world, const Rect& rect, const Group& group) {
-  if (graphic.raycastTarget && group.blocksRaycasts) raycastables.push_back({Handle<Graphic>(&graphic), world, rect});
+  if (graphic.raycastTarget && group.blocksRaycasts) raycastables.push_back(HitArea(graphic, world, rect));
   if (!layoutEveryFrame) return;  // laid out for hit tests only: nothing draws the list
 
   Color color = graphic.color * graphic.tint;
@@ -200,6 +222,9 @@ const PointerEventData* UiSystem::pointer(int pointerId) const {
 GameObject* UiSystem::Raycast(Vec2 screenPosition) const {
   EnsureLaidOut();
   for (auto it = raycastables.rbegin(); it != raycastables.rend(); ++it) {
+    if (screenPosition.x < it->screenMin.x || screenPosition.x > it->screenMax.x ||
+        screenPosition.y < it->screenMin.y || screenPosition.y > it->screenMax.y)
+      continue;
     Vec2 local;
     if (RectTransform::ScreenToLocal(it->world, screenPosition, local) && it->rect.Contains(local))
       if (const Graphic* g = it->graphic.Get()) return g->gameObject();

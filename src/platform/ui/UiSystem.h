@@ -126,6 +126,9 @@ class UiSystem : public EngineSystem {
     Handle<Graphic> graphic;  // may be destroyed after the layout that listed it
     Mat4 world;
     Rect rect;
+    // The rect's screen bounds, a little wider than its corners: a point outside them misses
+    // without the exact test. Empty for a rect seen edge-on, which the exact test never hits.
+    Vec2 screenMin, screenMax;
   };
   struct Group {
     float alpha = 1;
@@ -140,6 +143,7 @@ class UiSystem : public EngineSystem {
   void VisitNode(const Transform& node, const Mat4& world, RectTransform* rt, const Rect& rect, Group group,
                  std::uint64_t chain);
   void Emit(Graphic& graphic, const Mat4& world, const Rect& rect, const Group& group);
+  static Raycastable HitArea(Graphic& graphic, const Mat4& world, const Rect& rect);
 
   // [SECTION] Routing
   static int SlotOf(int pointerId);

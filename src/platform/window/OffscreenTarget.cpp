@@ -1,8 +1,7 @@
 #include "platform/window/OffscreenTarget.h"
 
 #include <dlfcn.h>
-#include <epoxy/egl.h>
-#include <epoxy/gl.h>
+#include "platform/render/GlLibrary.h"
 #include <stb_image_write.h>
 
 #include <cstring>
@@ -37,6 +36,8 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, 
   };
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
     return fail("size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range");
+  std::string loadError;
+  if (!GlLibrary::Load(&loadError)) return fail(loadError);
   // epoxy aborts the process when it cannot load libEGL, so look for it first.
   if (void* lib = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_GLOBAL); !lib)
     return fail("libEGL.so.1 not found (install libegl1 and libegl-mesa0)");

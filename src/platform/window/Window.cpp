@@ -1,6 +1,6 @@
 #include "platform/window/Window.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlLibrary.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +39,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   std::string why;
   const SdlLibrary* sdl = SdlLibrary::Get(&why);
   if (!sdl) return fail("cannot open a window: " + why);
+  if (!GlLibrary::Load(&why)) return fail("cannot draw in a window: " + why);
   SkipWaylandWithoutItsDisplay(*sdl);
   if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + sdl->GetError());
   std::unique_ptr<Window> w(new Window());

@@ -91,8 +91,37 @@ TEST(AudioDecoderTest, MeasuringReadsOnlyWholeCheckedPages) {
       {"not Vorbis", notVorbis, false, false},
       {"a page header cut short", song.substr(0, 20), false, false},
   };
+  TempFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // From the file's ends alone, whatever their sizes: the same answer, or "read it whole".
+    for (const std::size_t headBytes : {std::size_t{20}, std::size_t{58}, std::size_t{4096}}) {
+      for (const std::size_t tailBytes : {std::size_t{27}, std::size_t{200}, std::size_t{5000}, c.bytes.size()}) {
+        SCOPED_TRACE(std::to_string(headBytes) + " + " + std::to_string(tailBytes) + " bytes");
+        const std::string_view bytes(c.bytes);
+        const std::string_view head = bytes.substr(0, std::min(headBytes, bytes.size()));
+        const std::string_view tail = bytes.substr(bytes.size() - std::min(tailBytes, bytes.size()));
+        OggVorbisHeaders::Facts fromEnds, fromWhole;
+        bool incomplete = false;
+        const bool endsOk = OggVorbisHeaders::ReadEnds(head, tail, bytes.size(), fromEnds, nullptr, &incomplete);
+        if (incomplete) {
+          EXPECT_FALSE(endsOk);
+          EXPECT_TRUE(head.size() < bytes.size() || tail.size() < bytes.size()) << "the whole file is never incomplete";
+          continue;
+        }
+        ASSERT_EQ(endsOk, OggVorbisHeaders::Read(c.bytes, fromWhole)) << "from the ends as from the whole file";
+        EXPECT_EQ(fromEnds.frames, fromWhole.frames);
+        EXPECT_EQ(fromEnds.channels, fromWhole.channels);
+      }
+    }
+    // And a file measures as its bytes do.
+    folder.Write("case.ogg", c.bytes);
+    DecodedAudio fromFile, fromBytes;
+    std::string fileError;
+    ASSERT_EQ(AudioDecoder::MeasureFile(folder.File("case.ogg"), fromFile, &fileError),
+              VorbisDecoder::Measure(c.bytes, fromBytes)) << fileError;
+    EXPECT_EQ(fromFile.frames(), fromBytes.frames());
+
     OggVorbisHeaders::Facts facts;
     std::string error;
     ASSERT_EQ(OggVorbisHeaders::Read(c.bytes, facts, &error), c.measured) << error;

@@ -1,4 +1,4 @@
-#include <epoxy/gl.h>
+#include "platform/render/GlLibrary.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>

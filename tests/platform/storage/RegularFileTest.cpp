@@ -61,6 +61,41 @@ TEST(RegularFile, ReadsRegularFilesWithinTheLimitAndRefusesAllElseAtOnce) {
     if (bytes) {
       EXPECT_EQ(bytes->size(), c.bytes);
     }
+    // Reading only the ends refuses the same files for the same reasons.
+    std::string endsReason;
+    const auto ends = RegularFile::ReadEnds(c.path, 2, 3, kLimit, &endsReason);
+    EXPECT_EQ(ends.has_value(), c.problem == P::None);
+    EXPECT_EQ(endsReason, c.reason);
+    if (ends) {
+      EXPECT_EQ(ends->size, c.bytes);
+    }
+  }
+}
+
+TEST(RegularFile, TheEndsOfAFileAreItsFirstAndLastBytesOrTheWholeOfAShortOne) {
+  TempFolder tmp;
+  const std::string digits = "0123456789";
+  WriteBytes(tmp.File("digits"), digits);
+  const struct {
+    std::size_t head, tail;
+    const char* wantHead;
+    const char* wantTail;
+    bool whole;
+  } cases[] = {
+      {2, 3, "01", "789", false},
+      {0, 4, "", "6789", false},
+      {9, 0, "012345678", "", false},
+      {5, 5, "0123456789", "", true},  // no longer than the two together: whole
+      {8, 8, "0123456789", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.head) + " + " + std::to_string(c.tail));
+    const auto ends = RegularFile::ReadEnds(tmp.File("digits"), c.head, c.tail, 1 << 10);
+    ASSERT_TRUE(ends);
+    EXPECT_EQ(ends->head, c.wantHead);
+    EXPECT_EQ(ends->tail, c.wantTail);
+    EXPECT_EQ(ends->whole, c.whole);
+    EXPECT_EQ(ends->size, digits.size());
   }
 }
 

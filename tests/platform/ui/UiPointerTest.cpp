@@ -151,5 +151,21 @@ TEST_F(UiPointerTest, RotatedAndScaledWidgetsAreHitWhereTheyAreDrawn) {
   EXPECT_EQ(ui.Raycast(At(5, 0)), bar->gameObject());
 }
 
+TEST_F(UiPointerTest, PointsOnTheEdgesOfATurnedWidgetAreHitAsItsOwnRectSays) {
+  Image* tile = ImageBox("tile", nullptr, {0, 0}, {300, 300});
+  tile->transform()->SetLocalEulerAngles({0, 0, 45});
+  tile->transform()->SetLocalScale({1.3f, 0.7f, 1});
+  ui.Layout();
+  RectTransform* rt = tile->gameObject()->GetComponent<RectTransform>();
+  // Along the turned edges and through the corners, just inside, on and just outside: the hit
+  // test must agree with the widget's own rect wherever the screen point falls.
+  for (float x = -260; x <= 260; x += 0.5f) {
+    for (float y : {-1.0f, 0.0f, 105.0f, 148.49f, 148.5f, 148.51f, 210.0f}) {
+      const Vec2 p = At(x, y);
+      EXPECT_EQ(ui.Raycast(p) == tile->gameObject(), rt->ContainsScreenPoint(p)) << x << ", " << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorb::platform::uitest
