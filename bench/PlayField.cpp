@@ -63,8 +63,9 @@ using quorb::testing::PlayFieldScenario;
 
 constexpr int kTracks = 4;
 constexpr int kBallsPerChain = 250;
-// Straight tracks: long enough that no chain reaches its end while measured, and within the
-// coordinates a level may use (LevelTemplate::MAX_COORDINATE, ±1,000).
+// Straight tracks within the coordinates a level may use (LevelTemplate::MAX_COORDINATE,
+// ±1,000): a chain takes about 110,000 frames to reach the end, so a longer measurement also
+// times the track-end handling of every frame after that (about a tenth of such a frame).
 constexpr float kTrackLength = 1900;
 constexpr float kChainSpeed = 1;      // world units per second
 constexpr float kBallSpacing = quorb::PlayFieldSetup::BALL_SCALE;
