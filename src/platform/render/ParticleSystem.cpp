@@ -129,24 +129,21 @@ void ParticleSystem::Simulate(float dt) {
       }
     }
   }
-  // Age and move; the dead are swapped out (draw order among particles does not matter).
+  // What nobody sees is only aged.
   if (!Visuals::Drawn()) {
-    for (size_t i = 0; i < live.size();) {
-      Particle& p = live[i];
-      p.age += dt;
-      if (p.age >= p.lifetime) {
-        p = live.back();
-        live.pop_back();
-        continue;
-      }
-      ++i;
-    }
-    FinishIfDone();
-    return;
+    Age<false>(dt, {});
+  } else {
+    Vec3 gravity{0, -kGravity * main.gravityModifier * dt, 0};
+    if (main.simulationSpace == SimulationSpace::Local && main.gravityModifier != 0)
+      gravity = transform()->InverseTransformDirection(gravity);
+    Age<true>(dt, gravity);
   }
-  Vec3 gravity{0, -kGravity * main.gravityModifier * dt, 0};
-  if (main.simulationSpace == SimulationSpace::Local && main.gravityModifier != 0)
-    gravity = transform()->InverseTransformDirection(gravity);
+  FinishIfDone();
+}
+
+// The dead are swapped out: draw order among particles does not matter.
+template <bool Moved>
+void ParticleSystem::Age(float dt, Vec3 gravity) {
   for (size_t i = 0; i < live.size();) {
     Particle& p = live[i];
     p.age += dt;
@@ -155,11 +152,12 @@ void ParticleSystem::Simulate(float dt) {
       live.pop_back();
       continue;
     }
-    p.velocity += gravity;
-    p.position += p.velocity * dt;
+    if constexpr (Moved) {
+      p.velocity += gravity;
+      p.position += p.velocity * dt;
+    }
     ++i;
   }
-  FinishIfDone();
 }
 
 void ParticleSystem::FinishIfDone() {

@@ -122,6 +122,9 @@ class ParticleSystem final : public Renderer {
   float RandomValue();
   float Pick(Range r) { return r.min + (r.max - r.min) * RandomValue(); }
   void EmitOne();
+  // Ages every particle by `dt` and swaps the dead out; `Moved`: also falls and moves them.
+  template <bool Moved>
+  void Age(float dt, Vec3 gravity);
   void FinishIfDone();
 
   std::vector<Particle> live;
