@@ -7,7 +7,6 @@
 // filling instance and vertex buffers); gpu_wait_ms (glFinish after it: rasterising);
 // allocs_per_frame (steady state).
 #include <benchmark/benchmark.h>
-#include "platform/render/GlLibrary.h"
 
 #include <chrono>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "platform/render/Camera.h"
+#include "platform/render/GlLibrary.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshFilter.h"

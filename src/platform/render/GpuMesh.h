@@ -1,7 +1,8 @@
 #pragma once
-#include "platform/render/GlLibrary.h"
 
 #include <cstdint>
+
+#include "platform/render/GlLibrary.h"
 
 namespace quorb::platform {
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/render/GlLibrary.h"
 
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/GlLibrary.h"
 #include "platform/render/GpuMesh.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/MeshRenderer.h"

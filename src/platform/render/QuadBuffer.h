@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/render/GlLibrary.h"
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/render/GlLibrary.h"
 #include "platform/render/Material.h"
 
 namespace quorb::platform {

@@ -1,7 +1,5 @@
 #include "platform/render/RenderSystem.h"
 
-#include "platform/render/GlLibrary.h"
-
 #include <algorithm>
 #include <ctime>
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "platform/math/Mat4.h"
 #include "platform/render/BackgroundImage.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GlLibrary.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/GpuMesh.h"
 #include "platform/render/Light.h"
@@ -20,13 +19,13 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/QuadBuffer.h"
 #include "platform/render/RenderSurface.h"
-#include "platform/ui/Screen.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/Utf8.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UiDrawList.h"
 
 // Index of this file

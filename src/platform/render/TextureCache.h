@@ -1,9 +1,10 @@
 #pragma once
-#include "platform/render/GlLibrary.h"
 
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "platform/render/GlLibrary.h"
 
 namespace quorb::platform {
 

@@ -1,12 +1,12 @@
 #include "platform/window/OffscreenTarget.h"
 
 #include <dlfcn.h>
-#include "platform/render/GlLibrary.h"
 #include <stb_image_write.h>
 
 #include <cstring>
 #include <string_view>
 
+#include "platform/render/GlLibrary.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/ui/Screen.h"
 

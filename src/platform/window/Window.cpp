@@ -1,11 +1,10 @@
 #include "platform/window/Window.h"
 
-#include "platform/render/GlLibrary.h"
-
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/log/Log.h"
+#include "platform/render/GlLibrary.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/SdlLibrary.h"
 

@@ -1,9 +1,9 @@
-#include "platform/render/GlLibrary.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "RenderTestTarget.h"
+#include "platform/render/GlLibrary.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/Window.h"
