@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/app/LoadedOnce.h"
 #include "platform/app/SharedLibrary.h"
 #include "platform/render/GlLibrary.h"
 
@@ -13,25 +14,27 @@ namespace {
 
 constexpr const char* kLibraryName = "libepoxy.so.0";
 
-bool LoadOnce(std::string* error) {
-  SharedLibrary lib;
-  if (!lib.Open(kLibraryName, error)) return false;
-  bool bound = lib.Bind(GlLibrary::gl_version, "epoxy_gl_version", error);
+// The entry points live in GlLibrary's own members, which the names map to: this only fills
+// them, once.
+struct EntryPoints {
+  bool Load(std::string* error) {
+    SharedLibrary lib;
+    if (!lib.Open(kLibraryName, error)) return false;
+    bool bound = lib.Bind(GlLibrary::gl_version, "epoxy_gl_version", error);
 #define QUORB_GL_BIND(name) bound = bound && lib.Bind(GlLibrary::name##_at, "epoxy_" #name, error);
-  QUORB_GL_FUNCTIONS(QUORB_GL_BIND)
-  QUORB_EGL_FUNCTIONS(QUORB_GL_BIND)
+    QUORB_GL_FUNCTIONS(QUORB_GL_BIND)
+    QUORB_EGL_FUNCTIONS(QUORB_GL_BIND)
 #undef QUORB_GL_BIND
-  if (!bound) lib.Close();
-  return bound;
-}
+    if (!bound) lib.Close();
+    return bound;
+  }
+};
 
 }  // namespace
 
 bool GlLibrary::Load(std::string* error) {
-  static std::string failure;
-  static const bool loaded = LoadOnce(&failure);
-  if (!loaded && error) *error = failure;
-  return loaded;
+  static LoadedOnce<EntryPoints> once;
+  return once.Get(error) != nullptr;
 }
 
 }  // namespace quorb::platform

@@ -64,14 +64,7 @@ class alignas(64) Transform {
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
   // Both in one change of the pose.
   void SetPositionAndRotation(Vec3 p, Quat r) {
-    if (parentTransform) {
-      SetPosition(p);
-      SetRotation(r);
-      return;
-    }
-    localPos = p;
-    localRot = r;
-    Touch();
+    WritePose(p, r, [] { return ++stampCounter; });
   }
 
   // Stamps for a pass that writes many poses in a row (a chain of balls), taken from the shared
@@ -90,15 +83,7 @@ class alignas(64) Transform {
   };
   // SetPositionAndRotation with a stamp of the pass's block.
   void SetPositionAndRotation(Vec3 p, Quat r, StampBlock& stamps) {
-    if (parentTransform) {
-      SetPosition(p);
-      SetRotation(r);
-      return;
-    }
-    localPos = p;
-    localRot = r;
-    stamp = stamps.Take();
-    if (!changeListener.IsNull()) TellListener();
+    WritePose(p, r, [&stamps] { return stamps.Take(); });
   }
   // The same when it needs nothing but the write itself: a top-level object whose pose nobody
   // listens to, with a stamp left in the block. Then true; otherwise false, and nothing is
@@ -153,6 +138,20 @@ class alignas(64) Transform {
 
   void Touch() {
     stamp = ++stampCounter;
+    if (!changeListener.IsNull()) TellListener();
+  }
+  // Both parts of the pose in one change, stamped by `nextStamp`; under a parent each part
+  // goes through its own world-space setter.
+  template <typename NextStamp>
+  void WritePose(Vec3 p, Quat r, NextStamp nextStamp) {
+    if (parentTransform) {
+      SetPosition(p);
+      SetRotation(r);
+      return;
+    }
+    localPos = p;
+    localRot = r;
+    stamp = nextStamp();
     if (!changeListener.IsNull()) TellListener();
   }
   void TellListener();

@@ -101,15 +101,14 @@ std::string JsonText::Printable(std::string_view text) {
 }
 
 std::optional<nlohmann::json> JsonText::Parse(std::string_view text, std::string* reason, int maxDepth) {
-  // The fast parser keeps MAX_DEPTH itself; a text it turns down has the nesting looked at.
+  // The fast parser keeps MAX_DEPTH itself; a text it turns down, or one held to a tighter
+  // limit, has its nesting looked at and goes to nlohmann.
   if (maxDepth >= MAX_DEPTH)
     if (std::optional<nlohmann::json> value = FastParse(text)) return value;
   if (Depth(text, maxDepth) > maxDepth) {
     if (reason) *reason = "nested deeper than " + std::to_string(maxDepth) + " levels";
     return std::nullopt;
   }
-  if (maxDepth < MAX_DEPTH)
-    if (std::optional<nlohmann::json> value = FastParse(text)) return value;
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {
